@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace plat {
+
+// Login name of the user running the process; empty when it cannot be found.
+std::string UserName();
+// The current local time as the C library breaks it down.
+std::tm LocalTime();
+uint32_t ProcessId();
+
+} // namespace plat
