@@ -9,10 +9,9 @@
 template <class T>
 class MscRing {
 public:
-    explicit MscRing(int32_t capacity) : slots_(static_cast<size_t>(capacity > 0 ? capacity : 1), T{}),
-                                         capacity_(capacity > 0 ? capacity : 1)
-    {
-    }
+    explicit MscRing(int32_t capacity)
+        : slots_(static_cast<size_t>(capacity > 0 ? capacity : 1), T{}), capacity_(capacity > 0 ? capacity : 1)
+    {}
 
     int32_t Count() const
     {

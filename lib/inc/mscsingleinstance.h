@@ -10,10 +10,10 @@
 template <class T>
 struct MscSingleInstanceName;
 
-#define MSC_SINGLE_INSTANCE_NAME(T)                                                                          \
-    template <>                                                                                              \
-    struct MscSingleInstanceName<T> {                                                                        \
-        static constexpr const char* value = #T;                                                             \
+#define MSC_SINGLE_INSTANCE_NAME(T)                                                                                    \
+    template <>                                                                                                        \
+    struct MscSingleInstanceName<T> {                                                                                  \
+        static constexpr const char* value = #T;                                                                       \
     }
 
 namespace MscSingleInstanceExceptions {
@@ -74,8 +74,7 @@ public:
         ~User() noexcept(false) override
         {
             int count = useCount_.load();
-            while (count > 0 && !useCount_.compare_exchange_weak(count, count - 1)) {
-            }
+            while (count > 0 && !useCount_.compare_exchange_weak(count, count - 1)) {}
             if (count <= 0 && MscMayThrowFromDestructor())
                 throw MscSingleInstanceExceptions::EX_InstanceIsCurrentlyNotInUse(Name());
         }

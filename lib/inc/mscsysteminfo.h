@@ -12,8 +12,7 @@ public:
         Time(uint8_t day, uint8_t month, uint16_t year, uint8_t hour, uint8_t minute, uint8_t second,
              uint16_t dayOfYear = 0)
             : day(day), month(month), year(year), hour(hour), minute(minute), second(second), dayOfYear(dayOfYear)
-        {
-        }
+        {}
         std::string ToText() const;
 
         uint8_t day = 0;

@@ -43,8 +43,7 @@ void MscSleep(uint32_t milliseconds)
 
 MscLockable::MscLockable(const std::string& name)
     : semaphore_(std::make_unique<plat::BinarySemaphore>(true)), fullName_(MscMakeObjectName(name, GetSerialNumber()))
-{
-}
+{}
 
 MscLockable::~MscLockable() noexcept(false)
 {
@@ -174,12 +173,10 @@ void MscTimeout::WakeUp()
 // ---- MscThread
 
 MscThread::MscThread(const std::string& name)
-    : name_(name),
-      startSignal_(MscMakeObjectName("start-signal", GetSerialNumber())),
+    : name_(name), startSignal_(MscMakeObjectName("start-signal", GetSerialNumber())),
       endLock_(std::make_unique<MscLockable>(MscMakeObjectName("wait-for-end", GetSerialNumber()))),
       sleepTimeout_(std::make_unique<MscTimeout>("sleep"))
-{
-}
+{}
 
 MscThread::~MscThread() noexcept(false)
 {

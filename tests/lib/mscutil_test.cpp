@@ -40,9 +40,11 @@ TEST(MscCRC, AssignmentDropsStoredData)
 
 TEST(MscAsciiTable, UpperCaseIsFixedTable)
 {
-    std::string text = "abz\xF6\x94\xE9" "09!";
+    std::string text = "abz\xF6\x94\xE9"
+                       "09!";
     UpperCaseString(text);
-    EXPECT_EQ(text, "ABZ\xD6\x99\xE9" "09!");
+    EXPECT_EQ(text, "ABZ\xD6\x99\xE9"
+                    "09!");
     const auto& table = MscAsciiTable::Shared();
     EXPECT_EQ(table.GetLower(154), 129);
     EXPECT_EQ(table.GetEntry(129).lower, 129); // only the partner columns are paired

@@ -39,9 +39,8 @@ TEST(Paths, PlainFileNameComponents)
         const char* name;
         bool plain;
     } cases[] = {
-        {"0301", true},      {"V03.01_a-b", true}, {"", false},      {".", false},
-        {"..", false},       {"a/b", false},       {"a\\b", false},  {"a b", false},
-        {"..\\evil", false}, {"x\ny", false},      {"ver:1", false},
+        {"0301", true},  {"V03.01_a-b", true}, {"", false},         {".", false},    {"..", false},    {"a/b", false},
+        {"a\\b", false}, {"a b", false},       {"..\\evil", false}, {"x\ny", false}, {"ver:1", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plat::IsPlainFileNameComponent(c.name), c.plain) << c.name;
