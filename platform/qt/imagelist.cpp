@@ -110,25 +110,26 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, const QColor& back
     canvas.Draw(x, y, masked);
 }
 
+// Sets the picture now and again whenever the list replaces it, for as long as the target lives.
+template <typename Target> void BindIcon(const ImageList* list, Target* target, int index)
+{
+    target->setIcon(list->Icon(index));
+    QPointer<Target> guarded(target);
+    QObject::connect(list, &ImageList::changed, target, [list, guarded, index](int changedIndex) {
+        if (guarded && changedIndex == index)
+            guarded->setIcon(list->Icon(index));
+    });
+}
+
 void ImageList::Bind(QAction* action, int index) const
 {
-    action->setIcon(Icon(index));
-    QPointer<QAction> target(action);
-    connect(this, &ImageList::changed, action, [this, target, index](int changedIndex) {
-        if (target && changedIndex == index)
-            target->setIcon(Icon(index));
-    });
+    BindIcon(this, action, index);
 }
 
 void ImageList::Bind(QAbstractButton* button, int index) const
 {
-    button->setIcon(Icon(index));
     button->setIconSize(QSize(width_, height_));
-    QPointer<QAbstractButton> target(button);
-    connect(this, &ImageList::changed, button, [this, target, index](int changedIndex) {
-        if (target && changedIndex == index)
-            target->setIcon(Icon(index));
-    });
+    BindIcon(this, button, index);
 }
 
 } // namespace plat

@@ -60,7 +60,10 @@ Answer QtPrompts::Message(const QString& text, const QString& caption, MessageIc
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
-    default: return buttons == MessageButtons::YesNo ? Answer::No : buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    default:
+        return buttons == MessageButtons::YesNo ? Answer::No
+            : buttons == MessageButtons::Ok     ? Answer::Ok
+                                                : Answer::Cancel;
     }
 }
 

@@ -143,8 +143,8 @@ void Parser::Word(const QByteArray& word, bool hasParam, int param)
         // The first entry is the automatic colour, ended by the first ';'.
         colors_.clear();
     } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" || word == "footer"
-               || word == "object" || word == "fldinst" || word == "footnote" || word == "headerl"
-               || word == "headerr" || word == "footerl" || word == "footerr") {
+        || word == "object" || word == "fldinst" || word == "footnote" || word == "headerl" || word == "headerr"
+        || word == "footerl" || word == "footerr") {
         state_.dest = Destination::Skip;
     } else if (word == "par" || word == "sect" || word == "page") {
         Flush();

@@ -93,7 +93,7 @@ QByteArray RtfWriter::Write(const QTextDocument& document)
     out += "}\n{\\colortbl ;";
     for (const QColor& c : colors)
         out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-               + QByteArray::number(c.blue()) + ";";
+            + QByteArray::number(c.blue()) + ";";
     out += "}\n" + body + "}\n";
     return out;
 }

@@ -70,7 +70,7 @@ TreeList::TreeList(QWidget* parent)
             emit caretChanged(IndexOf(current));
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item, int column) { emit cellDoubleClicked(IndexOf(item), column); });
+        [this](QTreeWidgetItem* item, int column) { emit cellDoubleClicked(IndexOf(item), column); });
 }
 
 QTreeWidgetItem* TreeList::Row(int row) const

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QToolButton>
 #include <QDir>
 
 namespace {
@@ -215,11 +217,18 @@ TEST(ImageListTest, DrawsWithTransparentColourAndReplaces)
     EXPECT_EQ(canvas.Pixel(6, 6), kWhite) << "missing index draws nothing";
     EXPECT_TRUE(list.Image(5).isNull());
 
+    QAction action("Clear");
+    QToolButton button;
+    list.Bind(&action, 0);
+    list.Bind(&button, 0);
+    EXPECT_EQ(QColor(action.icon().pixmap(4, 4).toImage().pixel(1, 1)), kBlue);
     int told = -1;
     QObject::connect(&list, &plat::ImageList::changed, [&](int i) { told = i; });
     EXPECT_TRUE(list.Replace(0, Blank(8, 8, kBlack)));
     EXPECT_EQ(told, 0);
     EXPECT_EQ(list.Image(0).size(), QSize(4, 4));
+    EXPECT_EQ(QColor(action.icon().pixmap(4, 4).toImage().pixel(1, 1)), kBlack) << "bound action re-read it";
+    EXPECT_EQ(QColor(button.icon().pixmap(4, 4).toImage().pixel(1, 1)), kBlack) << "bound button re-read it";
     EXPECT_FALSE(list.Replace(3, pic));
     list.SetTransparentColor(kWhite);
     list.Draw(canvas, 0, 0, 0);

@@ -16,9 +16,9 @@ namespace {
 // What a handler asking the overwrite question does with the answer.
 bool Overwrite()
 {
-    return plat::Prompts::Current().Message("Overwrite the section?", "Warning", plat::MessageIcon::Warning,
-                                            plat::MessageButtons::YesNo)
-           == plat::Answer::Yes;
+    return plat::Prompts::Current().Message(
+               "Overwrite the section?", "Warning", plat::MessageIcon::Warning, plat::MessageButtons::YesNo)
+        == plat::Answer::Yes;
 }
 
 TEST(PromptsTest, ScriptedPromptsAnswerAndRecord)
@@ -54,8 +54,7 @@ TEST(PromptsTest, FiltersListBothCasesAndSuffixesAreAddedOnlyWhenMissing)
         const char* out;
     } filters[] = {
         {"DXR Configuration Tool|*.DCT", "DXR Configuration Tool (*.DCT *.dct)"},
-        {"Text|*.TXT|Extensible Markup Language|*.xml",
-         "Text (*.TXT *.txt);;Extensible Markup Language (*.xml *.XML)"},
+        {"Text|*.TXT|Extensible Markup Language|*.xml", "Text (*.TXT *.txt);;Extensible Markup Language (*.xml *.XML)"},
         {"Firmware|*.mot;*.S19|All|*.*", "Firmware (*.mot *.MOT *.S19 *.s19);;All (*.*)"},
     };
     for (const auto& f : filters)
@@ -87,8 +86,8 @@ TEST(GuardedSlotTest, EscapingExceptionsGoToTheHandlerOrAreDropped)
 {
     std::string seen;
     EXPECT_TRUE(plat::RunGuarded([] {}, [&](const std::string& w) { seen = w; }));
-    EXPECT_FALSE(plat::RunGuarded([] { throw std::logic_error("error.cannot_load_parameter"); },
-                                  [&](const std::string& w) { seen = w; }));
+    EXPECT_FALSE(plat::RunGuarded(
+        [] { throw std::logic_error("error.cannot_load_parameter"); }, [&](const std::string& w) { seen = w; }));
     EXPECT_EQ(seen, "error.cannot_load_parameter");
     EXPECT_FALSE(plat::RunGuarded([] { throw 5; }, [&](const std::string& w) { seen = w; }));
     EXPECT_EQ(seen, "unknown exception");
