@@ -15,27 +15,34 @@ namespace {
 std::vector<int> StylePattern(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dash: return {18, 6};
-    case PenStyle::Dot: return {3, 3};
-    case PenStyle::DashDot: return {9, 6, 3, 6};
-    case PenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
-    default: return {};
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
     }
 }
 
 QPainter::CompositionMode PainterMode(PenMode mode)
 {
     switch (mode) {
-    case PenMode::Xor: return QPainter::RasterOp_SourceXorDestination;
-    case PenMode::Not: return QPainter::RasterOp_NotDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case PenMode::Xor:
+        return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::Not:
+        return QPainter::RasterOp_NotDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
     }
 }
 
 } // namespace
 
-Canvas::Canvas(QImage& image)
-    : image_(&image)
+Canvas::Canvas(QImage& image) : image_(&image)
 {
     if (image_->format() != QImage::Format_RGB32)
         *image_ = image_->convertToFormat(QImage::Format_RGB32);
@@ -47,9 +54,15 @@ void Canvas::Plot(int x, int y, QRgb color)
         return;
     QRgb& p = reinterpret_cast<QRgb*>(image_->scanLine(y))[x];
     switch (pen.mode) {
-    case PenMode::Copy: p = color | 0xFF000000u; break;
-    case PenMode::Xor: p = (p ^ color) | 0xFF000000u; break;
-    case PenMode::Not: p = ~p | 0xFF000000u; break;
+    case PenMode::Copy:
+        p = color | 0xFF000000u;
+        break;
+    case PenMode::Xor:
+        p = (p ^ color) | 0xFF000000u;
+        break;
+    case PenMode::Not:
+        p = ~p | 0xFF000000u;
+        break;
     }
 }
 

@@ -18,8 +18,7 @@ bool RunGuarded(const std::function<void()>& body, const std::function<void(cons
     if (onError) {
         try {
             onError(what);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return false;
 }

@@ -10,12 +10,7 @@
 
 namespace plat {
 
-ImageList::ImageList(int width, int height, QObject* parent)
-    : QObject(parent)
-    , width_(width)
-    , height_(height)
-{
-}
+ImageList::ImageList(int width, int height, QObject* parent) : QObject(parent), width_(width), height_(height) {}
 
 void ImageList::SetTransparentColor(const QColor& color)
 {
@@ -111,7 +106,8 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, const QColor& back
 }
 
 // Sets the picture now and again whenever the list replaces it, for as long as the target lives.
-template <typename Target> void BindIcon(const ImageList* list, Target* target, int index)
+template <typename Target>
+void BindIcon(const ImageList* list, Target* target, int index)
 {
     target->setIcon(list->Icon(index));
     QPointer<Target> guarded(target);

@@ -23,8 +23,8 @@ std::string Trim(const std::string& s)
 bool SameText(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 std::string Unquote(const std::string& value)
@@ -41,8 +41,7 @@ bool OneLine(const std::string& s)
 
 } // namespace
 
-IniFile::IniFile(std::string path)
-    : path_(std::move(path))
+IniFile::IniFile(std::string path) : path_(std::move(path))
 {
     Reload();
 }
@@ -108,8 +107,8 @@ std::vector<std::string> IniFile::ReadSections() const
 {
     std::vector<std::string> names;
     for (const Section& s : sections_)
-        if (s.header
-            && std::none_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, s.name); }))
+        if (s.header &&
+            std::none_of(names.begin(), names.end(), [&](const std::string& n) { return SameText(n, s.name); }))
             names.push_back(s.name);
     return names;
 }
@@ -129,8 +128,8 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(cons
     if (!s)
         return values;
     for (const Line& line : s->lines)
-        if (line.entry
-            && std::none_of(values.begin(), values.end(), [&](const auto& v) { return SameText(v.first, line.key); }))
+        if (line.entry &&
+            std::none_of(values.begin(), values.end(), [&](const auto& v) { return SameText(v.first, line.key); }))
             values.emplace_back(line.key, Unquote(line.value));
     return values;
 }
@@ -187,13 +186,12 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
 {
     const std::string k = Trim(key);
     const std::string name = Trim(section);
-    if (k.empty() || name.empty() || !OneLine(k) || !OneLine(value) || !OneLine(name)
-        || k.find('=') != std::string::npos || k.front() == '[' || k.front() == ';'
-        || name.find(']') != std::string::npos)
+    if (k.empty() || name.empty() || !OneLine(k) || !OneLine(value) || !OneLine(name) ||
+        k.find('=') != std::string::npos || k.front() == '[' || k.front() == ';' || name.find(']') != std::string::npos)
         return false;
     std::vector<Section> next = sections_;
-    auto it
-        = std::find_if(next.begin(), next.end(), [&](const Section& s) { return s.header && SameText(s.name, name); });
+    auto it =
+        std::find_if(next.begin(), next.end(), [&](const Section& s) { return s.header && SameText(s.name, name); });
     if (it == next.end()) {
         if (!next.empty() && !next.back().lines.empty() && !Trim(next.back().lines.back().raw).empty())
             next.back().lines.push_back(Line{});
@@ -201,8 +199,8 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
         it = next.end() - 1;
     }
     Line line{k + "=" + value, k, Trim(value), true};
-    auto found = std::find_if(
-        it->lines.begin(), it->lines.end(), [&](const Line& l) { return l.entry && SameText(l.key, k); });
+    auto found =
+        std::find_if(it->lines.begin(), it->lines.end(), [&](const Line& l) { return l.entry && SameText(l.key, k); });
     if (found != it->lines.end()) {
         line.raw = found->key + "=" + value;
         line.key = found->key;
@@ -231,9 +229,9 @@ bool IniFile::EraseSection(const std::string& section)
 {
     std::vector<Section> next = sections_;
     const auto before = next.size();
-    next.erase(std::remove_if(
-                   next.begin(), next.end(), [&](const Section& s) { return s.header && SameText(s.name, section); }),
-        next.end());
+    next.erase(std::remove_if(next.begin(), next.end(),
+                              [&](const Section& s) { return s.header && SameText(s.name, section); }),
+               next.end());
     if (next.size() == before)
         return true;
     if (!Save(next))
@@ -248,8 +246,8 @@ bool IniFile::DeleteKey(const std::string& section, const std::string& key)
     bool changed = false;
     for (Section& s : next)
         if (s.header && SameText(s.name, section)) {
-            auto end = std::remove_if(
-                s.lines.begin(), s.lines.end(), [&](const Line& l) { return l.entry && SameText(l.key, key); });
+            auto end = std::remove_if(s.lines.begin(), s.lines.end(),
+                                      [&](const Line& l) { return l.entry && SameText(l.key, key); });
             changed = changed || end != s.lines.end();
             s.lines.erase(end, s.lines.end());
         }

@@ -40,8 +40,8 @@ public:
 
 private:
     struct Line {
-        std::string raw; // the line as in the file, without its line end
-        std::string key; // for an entry line, trimmed; empty otherwise
+        std::string raw;   // the line as in the file, without its line end
+        std::string key;   // for an entry line, trimmed; empty otherwise
         std::string value; // for an entry line, trimmed, quotes kept
         bool entry = false;
     };

@@ -6,8 +6,7 @@
 
 namespace plat {
 
-PackageLoader::PackageLoader(const QString& name, const QString& folder)
-    : name_(name)
+PackageLoader::PackageLoader(const QString& name, const QString& folder) : name_(name)
 {
     const QString dir = folder.isEmpty() ? ProgramFolder() : folder;
     const QString file = dir + QStringLiteral("/lib") + name + QStringLiteral(".so");

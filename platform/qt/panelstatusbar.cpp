@@ -8,8 +8,7 @@
 
 namespace plat {
 
-PanelStatusBar::PanelStatusBar(QWidget* parent)
-    : QWidget(parent)
+PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -100,8 +99,8 @@ void PanelStatusBar::paintEvent(QPaintEvent*)
             p.restore();
         } else {
             p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(
-                r.adjusted(2, 0, -2, 0), int(panel.alignment | Qt::AlignVCenter) | Qt::TextSingleLine, panel.text);
+            p.drawText(r.adjusted(2, 0, -2, 0), int(panel.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                       panel.text);
         }
     }
 }

@@ -5,9 +5,7 @@
 
 namespace plat {
 
-PictureWidget::PictureWidget(QWidget* parent)
-    : QWidget(parent)
-    , image_(1, 1, QImage::Format_RGB32)
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), image_(1, 1, QImage::Format_RGB32)
 {
     image_.fill(Qt::white);
     canvas_ = std::make_unique<plat::Canvas>(image_);

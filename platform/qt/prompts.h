@@ -23,7 +23,7 @@ struct FileDialogRequest {
     // Added (with a dot) to a chosen name that has no suffix: "QTF".
     QString defaultSuffix;
     QString fileName; // initial name, may carry a folder
-    QString folder; // initial folder when fileName carries none
+    QString folder;   // initial folder when fileName carries none
     bool mustExist = false;
     bool askOverwrite = false;
 };

@@ -25,11 +25,7 @@ struct State {
 
 class Parser {
 public:
-    Parser(const QByteArray& in, QTextDocument& doc)
-        : in_(in)
-        , cursor_(&doc)
-    {
-    }
+    Parser(const QByteArray& in, QTextDocument& doc) : in_(in), cursor_(&doc) {}
 
     bool Run();
 
@@ -86,7 +82,8 @@ void Parser::Char(QChar c)
         return;
     }
     switch (state_.dest) {
-    case Destination::Skip: return;
+    case Destination::Skip:
+        return;
     case Destination::FontTable:
         if (c == QLatin1Char(';')) {
             if (fontEntry_ >= 0 && fontEntry_ < 4096) {
@@ -142,9 +139,9 @@ void Parser::Word(const QByteArray& word, bool hasParam, int param)
         state_.dest = Destination::ColorTable;
         // The first entry is the automatic colour, ended by the first ';'.
         colors_.clear();
-    } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" || word == "footer"
-        || word == "object" || word == "fldinst" || word == "footnote" || word == "headerl" || word == "headerr"
-        || word == "footerl" || word == "footerr") {
+    } else if (word == "stylesheet" || word == "info" || word == "pict" || word == "header" || word == "footer" ||
+               word == "object" || word == "fldinst" || word == "footnote" || word == "headerl" || word == "headerr" ||
+               word == "footerl" || word == "footerr") {
         state_.dest = Destination::Skip;
     } else if (word == "par" || word == "sect" || word == "page") {
         Flush();

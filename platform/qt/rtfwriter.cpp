@@ -92,8 +92,8 @@ QByteArray RtfWriter::Write(const QTextDocument& document)
         out += "{\\f" + QByteArray::number(i) + "\\fnil " + Escape(fonts[i]) + ";}";
     out += "}\n{\\colortbl ;";
     for (const QColor& c : colors)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-            + QByteArray::number(c.blue()) + ";";
+        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+               QByteArray::number(c.blue()) + ";";
     out += "}\n" + body + "}\n";
     return out;
 }

@@ -31,8 +31,8 @@ void ShellOpen::SetOpenHandler(std::function<bool(const QUrl&)> handler)
 int ShellOpen::Open(const std::string& target)
 {
     const QString text = QString::fromLatin1(target).trimmed();
-    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
         const QUrl url(text, QUrl::StrictMode);
         if (!url.isValid() || url.host().isEmpty())
             return kAccessDenied;

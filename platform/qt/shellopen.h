@@ -15,7 +15,7 @@ class ShellOpen {
 public:
     static constexpr int kOk = 42;
     static constexpr int kFileNotFound = 2;
-    static constexpr int kAccessDenied = 5; // a target of any other kind is refused
+    static constexpr int kAccessDenied = 5;   // a target of any other kind is refused
     static constexpr int kNoAssociation = 31; // no viewer could open it
 
     static int Open(const std::string& target);

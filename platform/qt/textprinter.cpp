@@ -35,8 +35,8 @@ int TextPrinter::Print(QPrinter& printer, const QTextDocument& document, const H
     const QRect printable(0, 0, printer.width(), printer.height());
     const int band = int(dpiY * kHeaderMm / 25.4);
     const QRect text(Twips(kMarginTwips, dpiX), Twips(kTextTopTwips, dpiY),
-        printable.width() - 2 * Twips(kMarginTwips, dpiX),
-        printable.height() - Twips(kTextTopTwips, dpiY) - Twips(kBottomTwips, dpiY));
+                     printable.width() - 2 * Twips(kMarginTwips, dpiX),
+                     printable.height() - Twips(kTextTopTwips, dpiY) - Twips(kBottomTwips, dpiY));
 
     std::unique_ptr<QTextDocument> doc(document.clone());
     doc->documentLayout()->setPaintDevice(&printer);
@@ -56,9 +56,9 @@ int TextPrinter::Print(QPrinter& printer, const QTextDocument& document, const H
         painter.setFont(QFont(headerFont, &printer));
         const QFontMetrics metrics(painter.font(), &printer);
         painter.drawText((printable.width() - metrics.horizontalAdvance(header.title)) / 2,
-            band / 2 - metrics.descent(), header.title);
-        painter.drawText(
-            Twips(kMarginTwips, dpiX), band - Twips(kMarginTwips, dpiY) - metrics.descent(), header.fileName);
+                         band / 2 - metrics.descent(), header.title);
+        painter.drawText(Twips(kMarginTwips, dpiX), band - Twips(kMarginTwips, dpiY) - metrics.descent(),
+                         header.fileName);
         painter.restore();
 
         painter.save();

@@ -31,11 +31,8 @@ int Descendants(const QTreeWidgetItem* item)
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(QObject* parent, bool horizontal, bool vertical)
-        : QStyledItemDelegate(parent)
-        , horizontal_(horizontal)
-        , vertical_(vertical)
-    {
-    }
+        : QStyledItemDelegate(parent), horizontal_(horizontal), vertical_(vertical)
+    {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -57,8 +54,7 @@ private:
 
 } // namespace
 
-TreeList::TreeList(QWidget* parent)
-    : QTreeWidget(parent)
+TreeList::TreeList(QWidget* parent) : QTreeWidget(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -70,7 +66,7 @@ TreeList::TreeList(QWidget* parent)
             emit caretChanged(IndexOf(current));
     });
     connect(this, &QTreeWidget::itemDoubleClicked, this,
-        [this](QTreeWidgetItem* item, int column) { emit cellDoubleClicked(IndexOf(item), column); });
+            [this](QTreeWidgetItem* item, int column) { emit cellDoubleClicked(IndexOf(item), column); });
 }
 
 QTreeWidgetItem* TreeList::Row(int row) const

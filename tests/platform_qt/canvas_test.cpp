@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QToolButton>
 #include <QDir>
+#include <QToolButton>
 
 namespace {
 

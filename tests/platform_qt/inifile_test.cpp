@@ -14,9 +14,8 @@ using Keys = std::vector<std::string>;
 TEST(IniFileTest, ReadsAWindowsFileInFileOrderWithoutRegardToCase)
 {
     testsupport::TempDir dir;
-    dir.WriteFile("default.ucf",
-        "; user commands\r\n[UserCommandFile]\r\nVersion=V\r\n  Zeta = \"  z  \" \r\n"
-        "alpha=A\r\nALPHA=second\r\n\r\n[Other]\r\nk=1\r\n");
+    dir.WriteFile("default.ucf", "; user commands\r\n[UserCommandFile]\r\nVersion=V\r\n  Zeta = \"  z  \" \r\n"
+                                 "alpha=A\r\nALPHA=second\r\n\r\n[Other]\r\nk=1\r\n");
     plat::IniFile ini(dir / "default.ucf");
     EXPECT_EQ(ini.ReadSections(), (Keys{"UserCommandFile", "Other"}));
     EXPECT_EQ(ini.ReadSection("usercommandfile"), (Keys{"Version", "Zeta", "alpha"}));
@@ -36,8 +35,8 @@ TEST(IniFileTest, WritesKeepOrderLineEndsAndComments)
     ASSERT_TRUE(ini.WriteString("s", "B", "changed"));
     ASSERT_TRUE(ini.WriteString("S", "c", "\"3\""));
     ASSERT_TRUE(ini.WriteString("New", "x", "y"));
-    EXPECT_EQ(
-        testsupport::ReadFile(dir / "a.ini"), "; head\r\n[S]\r\nb=changed\r\na=2\r\nc=\"3\"\r\n\r\n[New]\r\nx=y\r\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "a.ini"),
+              "; head\r\n[S]\r\nb=changed\r\na=2\r\nc=\"3\"\r\n\r\n[New]\r\nx=y\r\n");
     plat::IniFile again(dir / "a.ini");
     EXPECT_EQ(again.ReadSection("S"), (Keys{"b", "a", "c"}));
     EXPECT_EQ(again.ReadString("S", "c", ""), "3");

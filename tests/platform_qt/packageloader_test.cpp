@@ -11,7 +11,7 @@
 namespace {
 
 const char* const kButtons[] = {"TZEB_GRAPH_BUTTON_CLEAR", "TZEB_GRAPH_BUTTON_ZOOM_ALL", "TZEB_GRAPH_BUTTON_ZOOM_IN",
-    "TZEB_GRAPH_BUTTON_ZOOM_OUT", "TZEB_GRAPH_BUTTON_ZOOM_MOUSE"};
+                                "TZEB_GRAPH_BUTTON_ZOOM_OUT", "TZEB_GRAPH_BUTTON_ZOOM_MOUSE"};
 
 TEST(PackageLoaderTest, PicturesByNameAndEmptyWhenThePackageIsGone)
 {

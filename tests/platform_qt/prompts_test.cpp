@@ -16,9 +16,8 @@ namespace {
 // What a handler asking the overwrite question does with the answer.
 bool Overwrite()
 {
-    return plat::Prompts::Current().Message(
-               "Overwrite the section?", "Warning", plat::MessageIcon::Warning, plat::MessageButtons::YesNo)
-        == plat::Answer::Yes;
+    return plat::Prompts::Current().Message("Overwrite the section?", "Warning", plat::MessageIcon::Warning,
+                                            plat::MessageButtons::YesNo) == plat::Answer::Yes;
 }
 
 TEST(PromptsTest, ScriptedPromptsAnswerAndRecord)
@@ -71,8 +70,7 @@ TEST(CursorGuardTest, RestoredOnEveryPath)
         plat::CursorGuard guard;
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         throw std::runtime_error("device gone");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     {
         plat::CursorGuard guard;
@@ -86,8 +84,8 @@ TEST(GuardedSlotTest, EscapingExceptionsGoToTheHandlerOrAreDropped)
 {
     std::string seen;
     EXPECT_TRUE(plat::RunGuarded([] {}, [&](const std::string& w) { seen = w; }));
-    EXPECT_FALSE(plat::RunGuarded(
-        [] { throw std::logic_error("error.cannot_load_parameter"); }, [&](const std::string& w) { seen = w; }));
+    EXPECT_FALSE(plat::RunGuarded([] { throw std::logic_error("error.cannot_load_parameter"); },
+                                  [&](const std::string& w) { seen = w; }));
     EXPECT_EQ(seen, "error.cannot_load_parameter");
     EXPECT_FALSE(plat::RunGuarded([] { throw 5; }, [&](const std::string& w) { seen = w; }));
     EXPECT_EQ(seen, "unknown exception");

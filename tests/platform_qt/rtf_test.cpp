@@ -43,7 +43,8 @@ std::vector<TextRun> RunsOf(const QTextDocument& doc)
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
             runs.push_back({it.fragment().text(), f.fontFamilies().toStringList().value(0), f.fontPointSize(),
-                f.foreground().color(), f.font().bold(), f.fontItalic(), f.fontUnderline(), f.fontStrikeOut()});
+                            f.foreground().color(), f.font().bold(), f.fontItalic(), f.fontUnderline(),
+                            f.fontStrikeOut()});
         }
     }
     return runs;
@@ -58,9 +59,9 @@ TEST(RtfTest, RoundTripKeepsTextFontsSizesColoursAndStyles)
 {
     const std::vector<TextRun> lines[] = {
         {{"0001 Tx ", "DejaVu Sans Mono", 10, QColor(0, 0, 255), false, false, false, false},
-            {"<STX>SR{1}\\x<CR>", "DejaVu Sans Mono", 10, QColor(0, 0, 255), true, false, false, false}},
+         {"<STX>SR{1}\\x<CR>", "DejaVu Sans Mono", 10, QColor(0, 0, 255), true, false, false, false}},
         {{"0002 Rx Überprüfung 25°", "DejaVu Serif", 12.5, QColor(0xF1, 0xF2, 0xB3), false, true, true, false},
-            {"\tend\u2028next", "DejaVu Serif", 8, QColor(255, 0, 0), true, true, false, true}},
+         {"\tend\u2028next", "DejaVu Serif", 8, QColor(255, 0, 0), true, true, false, true}},
         {},
         {{"Ω", "DejaVu Sans", 9, QColor(0, 128, 0), false, false, false, false}},
     };

@@ -5,7 +5,8 @@ namespace testsupport {
 namespace {
 
 // Takes the next scripted answer into out; false (and one more unanswered) when there is none.
-template <typename T> bool Take(std::deque<T>& queue, int& unanswered, T& out)
+template <typename T>
+bool Take(std::deque<T>& queue, int& unanswered, T& out)
 {
     if (queue.empty()) {
         ++unanswered;
@@ -28,13 +29,13 @@ ScriptedPrompts::~ScriptedPrompts()
     plat::Prompts::SetCurrent(nullptr);
 }
 
-plat::Answer ScriptedPrompts::Message(
-    const QString& text, const QString& caption, plat::MessageIcon icon, plat::MessageButtons buttons)
+plat::Answer ScriptedPrompts::Message(const QString& text, const QString& caption, plat::MessageIcon icon,
+                                      plat::MessageButtons buttons)
 {
     messages.push_back({text, caption, icon, buttons});
-    const plat::Answer nothing = buttons == plat::MessageButtons::Ok ? plat::Answer::Ok
-        : buttons == plat::MessageButtons::YesNo                     ? plat::Answer::No
-                                                                     : plat::Answer::Cancel;
+    const plat::Answer nothing = buttons == plat::MessageButtons::Ok      ? plat::Answer::Ok
+                                 : buttons == plat::MessageButtons::YesNo ? plat::Answer::No
+                                                                          : plat::Answer::Cancel;
     plat::Answer answer = nothing;
     Take(answers_, unanswered, answer);
     return answer;

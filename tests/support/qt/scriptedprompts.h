@@ -32,8 +32,8 @@ public:
     void AnswerColor(const QColor& color) { colors_.push_back(color); }
     void AnswerPrinter(bool ok) { printers_.push_back(ok); }
 
-    plat::Answer Message(
-        const QString& text, const QString& caption, plat::MessageIcon icon, plat::MessageButtons buttons) override;
+    plat::Answer Message(const QString& text, const QString& caption, plat::MessageIcon icon,
+                         plat::MessageButtons buttons) override;
     std::optional<QString> OpenFile(const plat::FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const plat::FileDialogRequest& request) override;
     std::optional<plat::FontChoice> ChooseFont(const plat::FontChoice& initial) override;
