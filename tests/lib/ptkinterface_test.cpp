@@ -35,11 +35,6 @@ void Handler(const PtkMessage* message)
     delete message;
 }
 
-long Ms(Clock::duration d)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
-}
-
 std::string Text(const PtkMessage* m)
 {
     std::string t = PtkMessageText(m);
@@ -76,7 +71,7 @@ TEST_F(BareInterface, AsynchronousWithoutHandlerDeletesAndDoesNotWait)
     itf->SetAnswerTimeout(2000);
     auto start = Clock::now();
     EXPECT_EQ(itf->WaitForAnswer(), nullptr);
-    EXPECT_LT(Ms(Clock::now() - start), 500);
+    EXPECT_LT(testsupport::ElapsedMs(start), 500);
     itf->ForwardMessage(new CountedMsg("b")); // asynchronous: deleted
     itf->ForwardMessage(nullptr);
     EXPECT_EQ(g_live, 0);
@@ -109,7 +104,7 @@ TEST_F(BareInterface, WaitTimesOutOrWakesEarly)
     itf->SetAnswerTimeout(2000);
     auto start = Clock::now();
     EXPECT_EQ(itf->WaitForAnswer(), nullptr);
-    long waited = Ms(Clock::now() - start);
+    long waited = testsupport::ElapsedMs(start);
     EXPECT_GE(waited, 1900);
     EXPECT_LT(waited, 4000);
 
@@ -119,7 +114,7 @@ TEST_F(BareInterface, WaitTimesOutOrWakesEarly)
     });
     start = Clock::now();
     const PtkMessage* m = itf->WaitForAnswer();
-    waited = Ms(Clock::now() - start);
+    waited = testsupport::ElapsedMs(start);
     reader.join();
     EXPECT_EQ(Text(m), "late");
     EXPECT_GE(waited, 250);
@@ -138,7 +133,7 @@ TEST_F(BareInterface, ZeroTimeoutWaitsUntilDeliveryOrSetAsynchronous)
     });
     auto start = Clock::now();
     EXPECT_EQ(itf->WaitForAnswer(), nullptr);
-    EXPECT_GE(Ms(Clock::now() - start), 120);
+    EXPECT_GE(testsupport::ElapsedMs(start), 120);
     other.join();
 }
 
@@ -264,7 +259,7 @@ TEST_F(ConnectionCheck, SilenceReportsDisconnectedOnceAfterFourSeconds)
     auto start = Clock::now();
     stack->Open();
     ASSERT_TRUE(testsupport::WaitUntil([] { return g_disconnected > 0; }, 8s));
-    long waited = Ms(Clock::now() - start);
+    long waited = testsupport::ElapsedMs(start);
     EXPECT_GE(waited, 3900);
     EXPECT_LT(waited, 7000);
     EXPECT_EQ(g_connected, 0);

@@ -46,6 +46,13 @@ private:
     uint32_t characterDelay_ = 0xFFFFFFFF;
 };
 
+// Milliseconds since start.
+inline long ElapsedMs(std::chrono::steady_clock::time_point start)
+{
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
 // Polls pred every few milliseconds; true as soon as it holds, false after the time-out.
 bool WaitUntil(const std::function<bool()>& pred, std::chrono::milliseconds timeout);
 
