@@ -113,7 +113,8 @@ public:
 
 protected:
     std::vector<NotificationItem> items_;
-    std::unique_ptr<MscSingleInstance<NotificationBase>> instance_;
+    // Owned; a raw pointer because its destructor may throw.
+    MscSingleInstance<NotificationBase>* instance_;
     MscLockable notifyLock_{"notify-lock"};
 };
 

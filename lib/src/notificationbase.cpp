@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 bool NotificationItem::Call(const NotificationMsgBase* message) const
 {
@@ -32,12 +33,12 @@ void NotificationMsgDXR::Write(std::ostream& out) const
         << (ok_ ? "OK" : "FAIL") << " " << text_ << "\n";
 }
 
-NotificationBase::NotificationBase() : instance_(std::make_unique<MscSingleInstance<NotificationBase>>(this)) {}
+NotificationBase::NotificationBase() : instance_(new MscSingleInstance<NotificationBase>(this)) {}
 
 NotificationBase::~NotificationBase() noexcept(false)
 {
     // Deleting the holder throws while a handle is in use; the rest goes with the members.
-    instance_.reset();
+    delete std::exchange(instance_, nullptr);
 }
 
 void NotificationDXR::Register(const NotificationItem& item)

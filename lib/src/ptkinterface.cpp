@@ -4,12 +4,13 @@
 #include "protocol/ptkbase.h"
 
 #include <chrono>
+#include <utility>
 
 PtkInterface::PtkInterface(PtkBase* protocol, PtkMessageHandler handler, PtkStateCallback connected,
                            PtkStateCallback disconnected)
     : protocol_(protocol), handler_(handler), connected_(connected), disconnected_(disconnected)
 {
-    instance_ = std::make_unique<MscSingleInstance<PtkInterface>>(this);
+    instance_ = new MscSingleInstance<PtkInterface>(this);
 }
 
 PtkInterface::~PtkInterface() noexcept(false)
@@ -26,7 +27,7 @@ PtkInterface::~PtkInterface() noexcept(false)
     waitLock_.Lock(0);
     waitLock_.Unlock();
     lock_.Unlock();
-    instance_.reset();
+    delete std::exchange(instance_, nullptr);
 }
 
 uint8_t PtkInterface::Send(const PtkMessage* message)

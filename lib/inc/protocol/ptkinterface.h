@@ -104,7 +104,8 @@ private:
     bool woken_ = false;
     std::atomic<uint32_t> answerTimeout_{DEFAULT_ANSWER_TIMEOUT_MS};
     MscLockable systemLock_{"system-lock"};
-    std::unique_ptr<MscSingleInstance<PtkInterface>> instance_;
+    // Owned; a raw pointer because its destructor may throw.
+    MscSingleInstance<PtkInterface>* instance_ = nullptr;
     std::atomic<uint8_t> closing_{0};
 };
 
