@@ -1,0 +1,26 @@
+#pragma once
+
+// Entry functions of the fuzz targets. Each *_fuzz.cpp defines one; built with DCT_LIBFUZZER it
+// also defines LLVMFuzzerTestOneInput over it, and the corpus test calls them all directly.
+// An entry returns 0 and aborts when it finds a broken promise.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#define DCT_FUZZ_ENTRY(function)                                                                                       \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)                                            \
+    {                                                                                                                  \
+        return function(data, size);                                                                                   \
+    }
+
+#define DCT_FUZZ_CHECK(condition)                                                                                      \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            std::abort();                                                                                              \
+    } while (false)
+
+namespace dctfuzz {
+int Container(const uint8_t* data, size_t size);
+int Language(const uint8_t* data, size_t size);
+} // namespace dctfuzz
