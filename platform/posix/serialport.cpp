@@ -168,7 +168,7 @@ bool SerialPort::Open(const std::string& devicePath)
     if (::ioctl(fd, TIOCEXCL) != 0)
         return refuse(errno);
 
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(fd, &tio) != 0) {
         int error = errno;
         ::ioctl(fd, TIOCNXCL);
@@ -230,15 +230,23 @@ bool SerialPort::GetSettings(LineSettings& settings) const
 {
     if (fd_ < 0)
         return Fail(EBADF);
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return Fail(errno);
     settings.baudRate = RateOf(cfgetospeed(&tio));
     switch (tio.c_cflag & CSIZE) {
-    case CS5: settings.dataBits = 5; break;
-    case CS6: settings.dataBits = 6; break;
-    case CS7: settings.dataBits = 7; break;
-    default: settings.dataBits = 8; break;
+    case CS5:
+        settings.dataBits = 5;
+        break;
+    case CS6:
+        settings.dataBits = 6;
+        break;
+    case CS7:
+        settings.dataBits = 7;
+        break;
+    default:
+        settings.dataBits = 8;
+        break;
     }
     if (!(tio.c_cflag & PARENB))
         settings.parity = Parity::None;
@@ -270,7 +278,7 @@ bool SerialPort::SetSettings(const LineSettings& settings)
     if (settings.parity == Parity::Mark || settings.parity == Parity::Space)
         return Fail(EINVAL);
 #endif
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return Fail(errno);
     cfsetispeed(&tio, speed);
@@ -282,14 +290,24 @@ bool SerialPort::SetSettings(const LineSettings& settings)
     tio.c_cflag &= ~static_cast<tcflag_t>(CMSPAR);
 #endif
     switch (settings.parity) {
-    case Parity::None: break;
-    case Parity::Odd: tio.c_cflag |= PARENB | PARODD; break;
-    case Parity::Even: tio.c_cflag |= PARENB; break;
+    case Parity::None:
+        break;
+    case Parity::Odd:
+        tio.c_cflag |= PARENB | PARODD;
+        break;
+    case Parity::Even:
+        tio.c_cflag |= PARENB;
+        break;
 #ifdef CMSPAR
-    case Parity::Mark: tio.c_cflag |= PARENB | CMSPAR | PARODD; break;
-    case Parity::Space: tio.c_cflag |= PARENB | CMSPAR; break;
+    case Parity::Mark:
+        tio.c_cflag |= PARENB | CMSPAR | PARODD;
+        break;
+    case Parity::Space:
+        tio.c_cflag |= PARENB | CMSPAR;
+        break;
 #else
-    default: break;
+    default:
+        break;
 #endif
     }
     if (settings.stopBits == StopBits::Two)
@@ -306,7 +324,7 @@ bool SerialPort::SetSettings(const LineSettings& settings)
 
 int SerialPort::WaitInput(uint32_t timeoutMs) const
 {
-    pollfd p {fd_, POLLIN, 0};
+    pollfd p{fd_, POLLIN, 0};
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         long left = static_cast<long>(timeoutMs) - Elapsed(start);
@@ -363,7 +381,7 @@ long SerialPort::QueuedInput() const
         Fail(EBADF);
         return -1;
     }
-    pollfd p {fd_, POLLIN, 0};
+    pollfd p{fd_, POLLIN, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLIN)) {
         Fail(EIO);
         return -1;
@@ -396,7 +414,7 @@ bool SerialPort::Write(const void* data, size_t count, uint32_t timeoutMs)
         long left = static_cast<long>(timeoutMs) - Elapsed(start);
         if (left <= 0)
             return Fail(ETIMEDOUT);
-        pollfd p {fd_, POLLOUT, 0};
+        pollfd p{fd_, POLLOUT, 0};
         if (::poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR)
             return Fail(errno);
         if (p.revents & (POLLHUP | POLLERR | POLLNVAL))
@@ -440,8 +458,12 @@ bool SerialPort::Escape(EscapeFunction function)
         line = TIOCM_RTS;
         r = ::ioctl(fd_, TIOCMBIC, &line);
         break;
-    case EscapeFunction::SetBreak: r = ::ioctl(fd_, TIOCSBRK); break;
-    case EscapeFunction::ClrBreak: r = ::ioctl(fd_, TIOCCBRK); break;
+    case EscapeFunction::SetBreak:
+        r = ::ioctl(fd_, TIOCSBRK);
+        break;
+    case EscapeFunction::ClrBreak:
+        r = ::ioctl(fd_, TIOCCBRK);
+        break;
     }
     return r == 0 || Fail(errno);
 }

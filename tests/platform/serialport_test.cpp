@@ -38,7 +38,7 @@ public:
         auto start = std::chrono::steady_clock::now();
         while (got.size() < expected &&
                std::chrono::steady_clock::now() - start < std::chrono::milliseconds(timeoutMs)) {
-            pollfd p {master_, POLLIN, 0};
+            pollfd p{master_, POLLIN, 0};
             if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
                 char buf[4096];
                 ssize_t n = ::read(master_, buf, sizeof buf);
@@ -181,10 +181,10 @@ TEST(SerialPort, SettingsRoundTripAndRefusals)
     }
 
     // A refused setting changes nothing.
-    const plat::LineSettings good {19200, 8, plat::Parity::None, plat::StopBits::One, true, true};
+    const plat::LineSettings good{19200, 8, plat::Parity::None, plat::StopBits::One, true, true};
     ASSERT_TRUE(port.SetSettings(good));
-    for (auto bad : {plat::LineSettings {56000}, plat::LineSettings {128000}, plat::LineSettings {9600, 9},
-                     plat::LineSettings {9600, 4}}) {
+    for (auto bad : {plat::LineSettings{56000}, plat::LineSettings{128000}, plat::LineSettings{9600, 9},
+                     plat::LineSettings{9600, 4}}) {
         EXPECT_FALSE(port.SetSettings(bad)) << bad.baudRate << "/" << int(bad.dataBits);
         plat::LineSettings got;
         ASSERT_TRUE(port.GetSettings(got));
@@ -214,7 +214,7 @@ TEST(SerialPort, RawBytesBothWaysQueuedCountAndPurge)
 {
     Pty pty;
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(pty.Slave(), plat::LineSettings {}));
+    ASSERT_TRUE(port.Open(pty.Slave(), plat::LineSettings{}));
 
     // Raw mode: CR, LF, control characters and 0x00 pass unchanged in both directions.
     const std::string bytes("\x02"
@@ -250,7 +250,7 @@ TEST(SerialPort, WriteFailsWhenTimeRunsOutAndReadFailsAfterHangUp)
 {
     Pty pty;
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(pty.Slave(), plat::LineSettings {}));
+    ASSERT_TRUE(port.Open(pty.Slave(), plat::LineSettings{}));
 
     // Nobody reads the master, so the queue fills and the write must give up at its time limit.
     std::vector<uint8_t> lots(4 << 20, 0x55);
