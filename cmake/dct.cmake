@@ -35,6 +35,9 @@ endfunction()
 # registers its cases with CTest. GUI suites get a main that runs a QApplication offscreen.
 function(dct_gtest name)
   cmake_parse_arguments(A "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if((A_GUI AND NOT DCT_GUI) OR DCT_FUZZ)
+    return()
+  endif()
   add_executable(${name} ${A_SOURCES})
   if(A_GUI)
     target_link_libraries(${name} PRIVATE dct_testsupport_gui ${A_LIBS} GTest::gtest)
@@ -46,4 +49,27 @@ function(dct_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "${env}" LABELS "${A_LABELS}" TIMEOUT 300)
+endfunction()
+
+# dct_fuzz_target(<name> SOURCES ... LIBS ...) builds fuzz_<name>, a libFuzzer target, in the fuzz
+# build (DCT_FUZZ with clang). Its seed corpus is tests/fuzz/corpus/<name>, its kept crash inputs
+# tests/fuzz/regressions/<name>; scripts/fuzz runs every target for a fixed time.
+if(DCT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DCT_FUZZ needs clang (cmake -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(dct_fuzz_targets)
+endif()
+
+function(dct_fuzz_target name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT DCT_FUZZ)
+    return()
+  endif()
+  add_executable(fuzz_${name} ${A_SOURCES})
+  target_link_libraries(fuzz_${name} PRIVATE ${A_LIBS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(dct_fuzz_targets fuzz_${name})
 endfunction()

@@ -16,12 +16,17 @@ namespace {
 
 using Entry = int (*)(const uint8_t*, size_t);
 
+// The seeds and the crash inputs kept from earlier fuzz runs.
 std::vector<std::string> LoadCorpus(const std::string& name)
 {
     std::vector<std::string> seeds;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(DCT_FUZZ_CORPUS_DIR) + "/" + name)) {
-        std::ifstream in(file.path(), std::ios::binary);
-        seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (const std::string& dir : {std::string(DCT_FUZZ_CORPUS_DIR), std::string(DCT_FUZZ_REGRESSION_DIR)}) {
+        if (!std::filesystem::is_directory(dir + "/" + name))
+            continue;
+        for (const auto& file : std::filesystem::directory_iterator(dir + "/" + name)) {
+            std::ifstream in(file.path(), std::ios::binary);
+            seeds.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
     }
     return seeds;
 }

@@ -2,6 +2,7 @@
 
 #include "posix/paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +47,13 @@ TempDataRoot::TempDataRoot() : previous_(plat::DataRoot())
 TempDataRoot::~TempDataRoot()
 {
     plat::SetDataRoot(previous_);
+}
+
+std::string BinDir()
+{
+    if (const char* dir = std::getenv("DCT_TEST_BIN_DIR"))
+        return dir;
+    return std::filesystem::canonical("/proc/self/exe").parent_path().string();
 }
 
 std::string ReadFile(const std::string& path)

@@ -33,6 +33,9 @@ private:
     std::string previous_;
 };
 
+// The folder the program and its data are staged in (build/bin), where the tests run from.
+std::string BinDir();
+
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
 

@@ -1,0 +1,115 @@
+#include "elementnumbers.h"
+
+#include <algorithm>
+
+namespace ElementNumbers {
+
+int Normalise(uint8_t codeType, int count)
+{
+    switch (codeType) {
+    case 1:
+        return (count % 2 != 0) ? count + 1 : count;
+    case 6:
+        return count <= 0 ? count : (count < 12 ? 8 : 12);
+    case 7:
+        return count <= 0 ? count : (count < 13 ? 8 : 13);
+    case 9:
+        return count > 15 ? 15 : count;
+    case 10:
+        return count <= 0 ? count : (count < 5 ? 2 : 5);
+    default:
+        return count;
+    }
+}
+
+int NormaliseOem(uint8_t codeType, int count)
+{
+    count = std::clamp(count, 0, 50);
+    if (codeType == 2 && count == 50)
+        return 49;
+    return std::min(Normalise(codeType, count), 50);
+}
+
+bool IsOffered(uint8_t codeType, int number, bool oem)
+{
+    switch (codeType) {
+    case 1:
+        return number % 2 == 0;
+    case 2:
+        return !oem || number <= 49;
+    case 6:
+        return number == 8 || number == 12;
+    case 7:
+        return number == 8 || number == 13;
+    case 9:
+        return number <= 15;
+    case 10:
+        return number == 2 || number == 5;
+    default:
+        return true;
+    }
+}
+
+const char* CaptionKey(uint8_t codeType)
+{
+    switch (codeType) {
+    case 1:
+        return "decode.code1.type.code2_5";
+    case 2:
+        return "decode.code1.type.code39";
+    case 6:
+        return "decode.code1.type.code_upca_upce";
+    case 7:
+        return "decode.code1.type.code_ean_8_13";
+    case 8:
+        return "decode.code1.type.code_128_ean_128";
+    case 11:
+        return "decode.code1.type.code_codabar";
+    case 12:
+        return "decode.code1.type.code_93";
+    default:
+        return nullptr;
+    }
+}
+
+std::string FormatButtonText(int lengthMode, int length1, int length2, int length3)
+{
+    std::string text;
+    if (length1 != 0)
+        text += std::to_string(length1);
+    if (length2 != 0)
+        text += (lengthMode == 64 ? "-" : ",") + std::to_string(length2);
+    if (length3 != 0)
+        text += "," + std::to_string(length3);
+    return text;
+}
+
+std::string FormatOemText(int lengthMode, const int lengths[5])
+{
+    std::string text;
+    switch (lengthMode) {
+    case 0:
+        for (int i = 0; i < 5; ++i) {
+            if (lengths[i] == 0)
+                continue;
+            if (!text.empty())
+                text += ",";
+            text += std::to_string(lengths[i]);
+        }
+        break;
+    case 1:
+        if (lengths[0] != 0)
+            text += std::to_string(lengths[0]);
+        if (lengths[1] != 0)
+            text += (text.empty() ? "" : "-") + std::to_string(lengths[1]);
+        break;
+    case 2:
+        text = "FREE";
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+} // namespace ElementNumbers
