@@ -116,3 +116,23 @@ TEST_F(Dxr4BootTest, SilentDeviceFailsEvenInPrimaryBoot)
     EXPECT_EQ(rec_.Sequence(), (std::vector<int> {70, 71, 0, 5}));
     EXPECT_TRUE(device.Kernel().empty());
 }
+
+TEST_F(Dxr4BootTest, EraseCommandFollowsTheImagePlace)
+{
+    const struct {
+        uint32_t base;
+        const char* erase;
+    } cases[] = {{0xFF0000, "UE0303"}, {0xFFC000, "UE0000"}};
+    for (const auto& c : cases) {
+        BootSimulator& device = Device(BootSimulator::Start::Loader);
+        const FirmwareImage image = testsupport::Dxr4Application(600, 5, c.base);
+        BOOT_DATA_SET_SETTINGS data = Data(0, 57600, File(image));
+        data.ApplicationControlBlock = c.base;
+        ASSERT_EQ(InitBootBuffer(4, Serial(57600), data), 0);
+        ASSERT_EQ(StartApplicationBoot(), 0) << std::hex << c.base;
+        EXPECT_EQ(Starting(device.CommandTexts(), "UE"), (std::vector<std::string> {c.erase}));
+        const auto flash = device.Flash();
+        const size_t at = c.base - device.FlashBase();
+        EXPECT_TRUE(std::equal(image.bytes.begin(), image.bytes.begin() + 0x100 + 600, flash.begin() + long(at)));
+    }
+}

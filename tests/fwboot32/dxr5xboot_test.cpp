@@ -140,6 +140,19 @@ TEST_F(Dxr5xBootTest, EmptyDeviceGetsKernelLoadersAndBothAreas)
     EXPECT_EQ(device.Flash(), image_.bytes);
 }
 
+TEST_F(Dxr5xBootTest, KernelBytesBeyondItsSlotAreDropped)
+{
+    BootSimulator& device = Device(BootSimulator::Start::Silent, 9600);
+    loaders_.kernel = testsupport::LoaderImage("b_kernel.mot", 0x100000, 5000, 21);
+    ASSERT_EQ(Init(1, 57600), 0);
+    ASSERT_EQ(StartApplicationBoot(), 0);
+    EXPECT_EQ(rec_.First(13)->value2, 0x100000u + 4096);
+    const auto kernel = device.Kernel();
+    ASSERT_EQ(kernel.size(), 4096u);
+    EXPECT_TRUE(std::equal(kernel.begin(), kernel.end(), loaders_.kernel.bytes.begin()));
+    EXPECT_EQ(device.Flash(), image_.bytes);
+}
+
 TEST_F(Dxr5xBootTest, SilentDeviceInUserBootCannotBeBooted)
 {
     BootSimulator& device = Device(BootSimulator::Start::Silent, 9600);

@@ -62,6 +62,7 @@ TEST_F(ImageTest, FaultyApplicationFilesGiveTheirCodes)
         {"empty line after the end record", with(good_.size(), ""), 40},
         {"S5 record amid the data", with(mid, s5), 20},
         {"S5 record after the end record", with(good_.size(), s5), 0},
+        {"data beyond the image are dropped", with(mid, SRecordLine(3, 0x3FFF0, std::vector<uint8_t>(64, 0))), 0},
         {"no header record", without(0), 20},
         {"no end record", without(good_.size() - 1), 20},
         {"no data records", Lines {good_.front(), good_.back()}, 20},

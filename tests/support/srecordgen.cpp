@@ -144,13 +144,14 @@ FirmwareImage Dxr5xApplication(const std::string& name, uint32_t appLength, uint
     return image;
 }
 
-FirmwareImage Dxr4Application(uint32_t appLength, uint32_t seed)
+FirmwareImage Dxr4Application(uint32_t appLength, uint32_t seed, uint32_t base)
 {
-    constexpr uint32_t kBase = 0xFC0000, kAppStart = 0xFC0100;
-    FirmwareImage image("dxr4.mot", kBase, 0x30000);
-    image.Put(kAppStart, PseudoRandomBytes(appLength, seed));
-    const uint32_t appEnd = kAppStart + appLength;
-    image.PutControlBlock(kBase, "DXR4 V02.00 03.03.2021", kAppStart, appEnd, 0);
+    // The device takes records up to an upper address that depends on where the image lies.
+    const uint32_t upper = base == 0xFF0000 ? 0xFF7FFF : (base == 0xFFC000 ? 0xFFFFFF : 0xFEFFFF);
+    FirmwareImage image("dxr4.mot", base, upper - base);
+    const uint32_t appStart = base + 0x100, appEnd = appStart + appLength;
+    image.Put(appStart, PseudoRandomBytes(appLength, seed));
+    image.PutControlBlock(base, "DXR4 V02.00 03.03.2021", appStart, appEnd, 0);
     return image;
 }
 

@@ -36,8 +36,8 @@ std::vector<uint8_t> PseudoRandomBytes(size_t count, uint32_t seed);
 // DXR 5X application file: boot area [0, 0x7F80) with its control block at 0x7F80, application area
 // [0x8000, 0x8000 + appLength) with its control block at 0x3FF80, both CRCs right.
 FirmwareImage Dxr5xApplication(const std::string& name, uint32_t appLength, uint32_t seed = 1);
-// DXR 4 application file at 0xFC0000: control block first, application [0xFC0100, 0xFC0100 + appLength).
-FirmwareImage Dxr4Application(uint32_t appLength, uint32_t seed = 4);
+// DXR 4 application file at base: control block first, application [base + 0x100, base + 0x100 + appLength).
+FirmwareImage Dxr4Application(uint32_t appLength, uint32_t seed = 4, uint32_t base = 0xFC0000);
 // A loader image of length bytes at start.
 FirmwareImage LoaderImage(const std::string& name, uint32_t start, uint32_t length, uint32_t seed);
 
