@@ -45,7 +45,8 @@ function(dct_gtest name)
     target_link_libraries(${name} PRIVATE dct_testsupport ${A_LIBS} GTest::gtest GTest::gtest_main)
   endif()
   dct_warnings(${name})
-  set(env "QT_QPA_PLATFORM=offscreen" "DCT_TEST_BIN_DIR=${DCT_BIN_DIR}")
+  # Tests find the staged data beside themselves in the bin folder.
+  set(env "QT_QPA_PLATFORM=offscreen")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "${env}" LABELS "${A_LABELS}" TIMEOUT 300)

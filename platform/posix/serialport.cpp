@@ -271,8 +271,9 @@ bool SerialPort::SetSettings(const LineSettings& settings)
 {
     if (fd_ < 0)
         return Fail(EBADF);
-    speed_t speed;
-    if (!RateCode(settings.baudRate, speed) || settings.dataBits < 5 || settings.dataBits > 8)
+    speed_t speed = B0;
+    if ((settings.baudRate != 0 && !RateCode(settings.baudRate, speed)) || settings.dataBits < 5 ||
+        settings.dataBits > 8)
         return Fail(EINVAL);
 #ifndef CMSPAR
     if (settings.parity == Parity::Mark || settings.parity == Parity::Space)
@@ -281,8 +282,10 @@ bool SerialPort::SetSettings(const LineSettings& settings)
     termios tio{};
     if (::tcgetattr(fd_, &tio) != 0)
         return Fail(errno);
-    cfsetispeed(&tio, speed);
-    cfsetospeed(&tio, speed);
+    if (settings.baudRate != 0) {
+        cfsetispeed(&tio, speed);
+        cfsetospeed(&tio, speed);
+    }
     static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
     tio.c_cflag = (tio.c_cflag & ~static_cast<tcflag_t>(CSIZE)) | kSizes[settings.dataBits - 5];
     tio.c_cflag &= ~static_cast<tcflag_t>(PARENB | PARODD);

@@ -13,8 +13,8 @@ enum class StopBits : uint8_t { One, Two };
 enum class EscapeFunction : uint8_t { SetDtr, ClrDtr, SetRts, ClrRts, SetBreak, ClrBreak };
 
 struct LineSettings {
-    uint32_t baudRate = 9600;
-    uint8_t dataBits = 8; // 5 to 8
+    uint32_t baudRate = 9600; // 0: the rate is left as it is (GetSettings: a rate outside the supported list)
+    uint8_t dataBits = 8;     // 5 to 8
     Parity parity = Parity::None;
     StopBits stopBits = StopBits::One;
     bool dtr = true; // line raised

@@ -91,4 +91,14 @@ TEST(FuzzCorpus, Language)
     RunCorpus("language", dctfuzz::Language, 4000);
 }
 
+TEST(FuzzCorpus, Layout)
+{
+    RunCorpus("layout", dctfuzz::Layout, 4000);
+}
+
+TEST(FuzzCorpus, DataBlock)
+{
+    RunCorpus("datablock", dctfuzz::DataBlock, 3000);
+}
+
 } // namespace

@@ -23,4 +23,6 @@
 namespace dctfuzz {
 int Container(const uint8_t* data, size_t size);
 int Language(const uint8_t* data, size_t size);
+int Layout(const uint8_t* data, size_t size);
+int DataBlock(const uint8_t* data, size_t size);
 } // namespace dctfuzz

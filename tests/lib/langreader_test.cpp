@@ -1,5 +1,5 @@
 #include "langreader.h"
-#include "mscsaveofstream.h"
+#include "packedfile.h"
 #include "posix/paths.h"
 #include "support/tempdir.h"
 
@@ -15,10 +15,7 @@ class LangReaderTest : public ::testing::Test {
 protected:
     std::string Pack(const std::string& payload, const std::string& name = "lang.cfg")
     {
-        std::string path = dir / name;
-        MscSaveOFStream out(path, std::ios::out, 1);
-        out << payload;
-        return path;
+        return WritePacked(dir, name, payload);
     }
 
     TempDir dir;

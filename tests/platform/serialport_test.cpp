@@ -191,6 +191,12 @@ TEST(SerialPort, SettingsRoundTripAndRefusals)
         EXPECT_EQ(got.baudRate, 19200u);
         EXPECT_EQ(got.stopBits, plat::StopBits::One);
     }
+    // A rate of 0 leaves the line's rate and sets the rest.
+    ASSERT_TRUE(port.SetSettings({0, 8, plat::Parity::None, plat::StopBits::Two}));
+    plat::LineSettings kept0;
+    ASSERT_TRUE(port.GetSettings(kept0));
+    EXPECT_EQ(kept0.baudRate, 19200u);
+    EXPECT_EQ(kept0.stopBits, plat::StopBits::Two);
     EXPECT_FALSE(plat::IsSupportedBaudRate(14400));
     EXPECT_TRUE(plat::IsSupportedBaudRate(115200));
 
