@@ -106,6 +106,15 @@ TEST(CfgNumeric, KeyFilter)
     control.SetCmpRadix(rmcBin);
     EXPECT_EQ(typed("1021"), "101");
     EXPECT_TRUE(source.writes.empty());
+
+    source.Values("BYTEVAL", "7", "7");
+    control.SetCmpCfgManName("BYTEVAL");
+    control.SetCmpRadix(rmcDec);
+    typed("300");
+    QTest::keyClick(control.Edit(), Qt::Key_Return);
+    EXPECT_EQ(control.Edit()->text(), "255") << "a BYTE with maximum 255";
+    ASSERT_EQ(source.writes.size(), 1u);
+    EXPECT_EQ(source.writes[0].second, "255");
 }
 
 TEST(CfgNumeric, ArrowsStepAndCheckTwice)
