@@ -8,8 +8,7 @@ using namespace ProjectText;
 AppEditionProject::AppEditionProject(uint32_t projectId, uint32_t projectType, const std::string& user,
                                      const std::string& description)
     : AppProjectBase(projectId, projectType, user, description)
-{
-}
+{}
 
 AppEditionProject::AppEditionProject(uint32_t projectId, std::istream& in) : AppProjectBase(projectId)
 {

@@ -16,8 +16,8 @@ public:
     bool DeviceExists(const std::string& path) const;
     bool SectionExists(uint32_t kind, const std::string& path) const;
     void AddSection(uint32_t kind, const std::string& path);
-    void AddDevice(uint32_t kind, const std::string& path, uint32_t deviceClass, int typeCode,
-                   const std::string& name, const std::string& version);
+    void AddDevice(uint32_t kind, const std::string& path, uint32_t deviceClass, int typeCode, const std::string& name,
+                   const std::string& version);
     void DeleteEntry(uint32_t kind, const std::string& path);
 
 protected:
@@ -38,8 +38,7 @@ public:
     static constexpr uint32_t kProjectId = 0x11100000;
     AppDXRConfigTool(uint32_t projectType, const std::string& user, const std::string& description)
         : AppEditionProject(kProjectId, projectType, user, description)
-    {
-    }
+    {}
     explicit AppDXRConfigTool(std::istream& in) : AppEditionProject(kProjectId, in) {}
 };
 
@@ -49,8 +48,7 @@ public:
     static constexpr uint32_t kProjectId = 0x12100000;
     AppKMVConfigTool(uint32_t projectType, const std::string& user, const std::string& description)
         : AppEditionProject(kProjectId, projectType, user, description)
-    {
-    }
+    {}
     explicit AppKMVConfigTool(std::istream& in) : AppEditionProject(kProjectId, in) {}
 };
 
@@ -60,7 +58,6 @@ public:
     static constexpr uint32_t kProjectId = 0x21100000;
     AppTQConfigTool(uint32_t projectType, const std::string& user, const std::string& description)
         : AppEditionProject(kProjectId, projectType, user, description)
-    {
-    }
+    {}
     explicit AppTQConfigTool(std::istream& in) : AppEditionProject(kProjectId, in) {}
 };

@@ -58,8 +58,7 @@ AppProjectBase::ProjectModification::ProjectModification(const std::string& user
                                                          const std::string& time, const std::string& version,
                                                          const std::string& comment)
     : user_(user), date_(date), time_(time), version_(version), comment_(comment)
-{
-}
+{}
 
 bool AppProjectBase::ProjectModification::Stamp(const std::string& user)
 {

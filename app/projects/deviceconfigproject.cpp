@@ -190,8 +190,8 @@ void DeviceConfigProject::InsertSingleDevice(uint32_t deviceClass, int typeCode,
     Insert(singleDevices_, std::make_unique<CfgDXRDevice>(static_cast<uint16_t>(typeCode), name, version), name);
 }
 
-void DeviceConfigProject::InsertGroupDevice(uint32_t kind, const std::string& group, uint32_t deviceClass,
-                                            int typeCode, const std::string& name, const std::string& version)
+void DeviceConfigProject::InsertGroupDevice(uint32_t kind, const std::string& group, uint32_t deviceClass, int typeCode,
+                                            const std::string& name, const std::string& version)
 {
     TDeviceGroupMap* groups = Groups(kind);
     if (!groups || !CreatesDevice(deviceClass) || !IsQuotable(name) || !IsQuotable(version))

@@ -120,8 +120,7 @@ void ReadTag(std::istream& in, const char* name)
 
 void SkipTo(std::istream& in, char delimiter)
 {
-    while (Next(in) != static_cast<unsigned char>(delimiter)) {
-    }
+    while (Next(in) != static_cast<unsigned char>(delimiter)) {}
 }
 
 void Check(std::istream& in)

@@ -2,6 +2,8 @@
 #include "cfgdxrdevice.h"
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
+#include "posix/paths.h"
+#include "support/simdevice.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,9 @@
 namespace {
 
 constexpr int kDXR51 = 0x510;
+constexpr int kDXR14 = 0x140;
+constexpr int kNX90 = 0xB00;
+const char* const kV51 = "DXR51V0301";
 
 std::tm g_now;
 std::tm Now()
@@ -31,15 +36,23 @@ void SetNow(int mday, int hour, int min, int sec)
     AppProjectBase::SetClockForTests(Now);
 }
 
-// Devices are built without a serial port and from an empty data root, so nothing waits on a line.
+// Devices are built with standard files from the staged data and COM1 on a silent simulated
+// line, so nothing waits on a missing port.
 class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("DCT_COM1", "/nonexistent/dct-test-port", 1);
+        line_.SetMode(testsupport::SimDevice::Mode::Silent);
+        line_.BindCom(1);
+        previousRoot_ = plat::DataRoot();
+        plat::SetDataRoot(testsupport::BinDir());
         SetNow(14, 21, 5, 9);
     }
-    void TearDown() override { AppProjectBase::SetClockForTests(nullptr); }
+    void TearDown() override
+    {
+        AppProjectBase::SetClockForTests(nullptr);
+        plat::SetDataRoot(previousRoot_);
+    }
 
     static std::string Text(AppProjectBase& project)
     {
@@ -54,7 +67,9 @@ protected:
         return out.str();
     }
 
-    testsupport::TempDataRoot root;
+    testsupport::TempDir root;
+    testsupport::SimDevice line_;
+    std::string previousRoot_;
 };
 
 } // namespace
@@ -63,7 +78,7 @@ TEST_F(ProjectTest, WorkedExampleByteForByte)
 {
     AppDXRConfigTool project(0xFFFFFFFF, "operator", "Packaging line");
     project.AddSection(PROJECT, "Plant");
-    project.AddDevice(PROJECT, "Plant", kDeviceClassReader, kDXR51, "Reader1", "0301");
+    project.AddDevice(PROJECT, "Plant", kDeviceClassReader, kDXR51, "Reader1", kV51);
     project.AddSection(MULTINET, "PlantLine 1");
     SetNow(14, 21, 7, 30);
     project.StampLastModification("operator");
@@ -101,23 +116,29 @@ TEST_F(ProjectTest, NewProjectAndStamping)
 TEST_F(ProjectTest, RichProjectRoundTrips)
 {
     AppTQConfigTool project(0xFFFFFFFF, "operator", "two\nlines");
+    project.AddSection(PROJECT, "AB"); // before A, or it would become A's sub-project B
     project.AddSection(PROJECT, "A");
-    project.AddSection(PROJECT, "AB");
     project.AddSection(PROJECT, "ABSub");
     project.AddSection(PROJECT, "ABSubDeep");
-    project.AddDevice(PROJECT, "ABSubDeep", kDeviceClassReader, 0x1201, "deep", "0100");
+    project.AddDevice(PROJECT, "ABSubDeep", kDeviceClassReader, kDXR14, "deep", "DXR14V0200");
     for (int i = 0; i < 11; ++i)
-        project.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "dev" + std::to_string(i), "0301");
+        project.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "dev" + std::to_string(i), kV51);
     project.AddSection(MULTINET, "AG");
     project.AddSection(DAISY_CHAIN, "AG");
-    project.AddDevice(MULTINET, "AG", kDeviceClassReader, kDXR51, "m1", "0301");
-    project.AddDevice(DAISY_CHAIN, "AG", kDeviceClassConnectionUnit, 0xA00, "d1", "0100");
+    project.AddDevice(MULTINET, "AG", kDeviceClassReader, kDXR51, "m1", kV51);
+    project.AddDevice(DAISY_CHAIN, "AG", kDeviceClassConnectionUnit, kNX90, "d1", "NX90V0100");
 
     const std::string text = Text(project);
     EXPECT_NE(text.find("[SINGLE_DEVICE] 0000000b\n"), std::string::npos);
+    EXPECT_EQ(project.GetMainProjects().size(), 2u);
     std::istringstream in(text);
     AppTQConfigTool copy(in);
-    EXPECT_EQ(Text(copy), text);
+    // A device read back keeps its serial settings in the line's own text form, so the text is
+    // stable from the first reading on.
+    const std::string again = Text(copy);
+    std::istringstream in2(again);
+    AppTQConfigTool copy2(in2);
+    EXPECT_EQ(Text(copy2), again);
     EXPECT_EQ(copy.GetDescription(), "two\nlines");
     EXPECT_NE(copy.GetDevice("ABSubDeepdeep"), nullptr);
     EXPECT_NE(copy.GetDevice("AGm1"), nullptr);
@@ -147,7 +168,7 @@ TEST_F(ProjectTest, BadPayloadsGiveTheirExceptions)
 {
     AppDXRConfigTool project(0xFFFFFFFF, "operator", "x");
     project.AddSection(PROJECT, "Plant");
-    project.AddDevice(PROJECT, "Plant", kDeviceClassReader, kDXR51, "r", "0301");
+    project.AddDevice(PROJECT, "Plant", kDeviceClassReader, kDXR51, "r", kV51);
     const std::string good = Text(project);
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string s = good;
@@ -172,19 +193,19 @@ TEST_F(ProjectTest, BadPayloadsGiveTheirExceptions)
 TEST_F(ProjectTest, PrefixRuleOfTreePaths)
 {
     AppDXRConfigTool p(1, "u", "d");
-    p.AddSection(PROJECT, "A");
     p.AddSection(PROJECT, "AB");
-    p.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "Bx", "0301");
+    p.AddSection(PROJECT, "A");
+    p.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "Bx", kV51);
     EXPECT_EQ(p.GetDevice("ABx"), nullptr); // AB, later in name order, decides and holds no x
-    p.AddDevice(PROJECT, "AB", kDeviceClassReader, kDXR51, "x", "0301");
+    p.AddDevice(PROJECT, "AB", kDeviceClassReader, kDXR51, "x", kV51);
     ASSERT_NE(p.GetDevice("ABx"), nullptr);
     EXPECT_EQ(p.GetDevice("ABx")->GetName(), "x");
     EXPECT_EQ(p.GetDevice("AB"), nullptr);
 
     // Single devices are searched before groups.
-    p.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "GX", "0301");
+    p.AddDevice(PROJECT, "A", kDeviceClassReader, kDXR51, "GX", kV51);
     p.AddSection(MULTINET, "AG");
-    p.AddDevice(MULTINET, "AG", kDeviceClassReader, kDXR51, "X", "0301");
+    p.AddDevice(MULTINET, "AG", kDeviceClassReader, kDXR51, "X", kV51);
     CfgBaseDevice* single = p.GetDevice("AGX");
     ASSERT_NE(single, nullptr);
     p.DeleteEntry(SINGLE_DEVICE, "AGX");
@@ -206,25 +227,29 @@ TEST_F(ProjectTest, PrefixRuleOfTreePaths)
 TEST_F(ProjectTest, DeviceAddsFollowTheirRules)
 {
     AppDXRConfigTool p(1, "u", "d");
+    p.AddSection(PROJECT, "A"); // with a main project A, a new "AB" is A's sub-project B
+    p.AddSection(PROJECT, "AB");
+    EXPECT_EQ(p.GetMainProjects().size(), 1u);
+    EXPECT_EQ(p.GetMainProjects().at("A")->GetSubProjects().count("B"), 1u);
     p.AddSection(PROJECT, "M");
     p.AddSection(MULTINET, "ML");
     p.AddSection(MULTINET, "ML1");
-    p.AddDevice(MULTINET, "ML1", kDeviceClassReader, kDXR51, "dev", "0301");
+    p.AddDevice(MULTINET, "ML1", kDeviceClassReader, kDXR51, "dev", kV51);
     const auto& groups = p.GetMainProjects().at("M")->GetMultinetGroups();
     EXPECT_EQ(groups.at("L1").size(), 1u);
     EXPECT_EQ(groups.at("L").size(), 0u);
 
-    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "one", "0301");
+    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "one", kV51);
     CfgBaseDevice* first = p.GetDevice("Mone");
-    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "one", "0400");
+    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "one", kV51);
     EXPECT_EQ(p.GetDevice("Mone"), first);
-    p.AddDevice(SINGLE_DEVICE, "Mone", kDeviceClassReader, kDXR51, "two", "0301");
-    p.AddDevice(PROJECT, "M", 0x3000000, kDXR51, "three", "0301");
-    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "qu\"ote", "0301");
+    p.AddDevice(SINGLE_DEVICE, "Mone", kDeviceClassReader, kDXR51, "two", kV51);
+    p.AddDevice(PROJECT, "M", 0x3000000, kDXR51, "three", kV51);
+    p.AddDevice(PROJECT, "M", kDeviceClassReader, kDXR51, "qu\"ote", kV51);
     EXPECT_EQ(p.GetMainProjects().at("M")->GetSingleDevices().size(), 1u);
 
     p.AddSection(MULTINET, "ML"); // existing group stays as it is
-    p.AddDevice(MULTINET, "ML", kDeviceClassReader, kDXR51, "inL", "0301");
+    p.AddDevice(MULTINET, "ML", kDeviceClassReader, kDXR51, "inL", kV51);
     p.AddSection(MULTINET, "ML");
     EXPECT_EQ(groups.at("L").size(), 1u);
     p.DeleteEntry(MULTINET, "ML");

@@ -27,8 +27,15 @@ TEST(ProjectText, MalformedItemsAreStreamErrors)
         const char* text;
         int item; // 0 number, 1 quoted, 2 tag "MAIN_PROJECT", 3 brace
     } cases[] = {
-        {"", 0},        {"x1", 0},         {"\t1", 0},           {"123456789", 0}, {"\"open", 1},
-        {"no quote", 1}, {"[main_project]", 2}, {"[MAIN_PROJECT", 2}, {"nothing", 3},
+        {"", 0},
+        {"x1", 0},
+        {"\t1", 0},
+        {"123456789", 0},
+        {"\"open", 1},
+        {"no quote", 1},
+        {"[main_project]", 2},
+        {"[MAIN_PROJECT", 2},
+        {"nothing", 3},
     };
     for (const auto& c : cases) {
         std::istringstream in(c.text);
