@@ -101,4 +101,9 @@ TEST(FuzzCorpus, DataBlock)
     RunCorpus("datablock", dctfuzz::DataBlock, 3000);
 }
 
+TEST(FuzzCorpus, Project)
+{
+    RunCorpus("project", dctfuzz::Project, 2000);
+}
+
 } // namespace
