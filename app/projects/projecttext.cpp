@@ -1,4 +1,5 @@
 #include "projecttext.h"
+#include "mscasciitable.h"
 
 #include "appprojectbase.h"
 
@@ -30,17 +31,6 @@ int SkipBlanks(std::istream& in)
     return c;
 }
 
-int HexDigit(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 void WriteNumber(std::ostream& out, uint32_t value)
@@ -68,13 +58,13 @@ bool IsWord(const std::string& text)
 uint32_t ReadNumber(std::istream& in)
 {
     int c = SkipBlanks(in);
-    if (HexDigit(c) < 0)
+    if (MscHexDigitValue(c) < 0)
         Fail();
     uint64_t value = 0;
-    for (int digits = 0; HexDigit(c) >= 0; ++digits) {
+    for (int digits = 0; MscHexDigitValue(c) >= 0; ++digits) {
         if (digits == 8)
             Fail(); // more than 32 bits
-        value = value * 16 + static_cast<uint64_t>(HexDigit(c));
+        value = value * 16 + static_cast<uint64_t>(MscHexDigitValue(c));
         c = in.get();
         if (c == std::char_traits<char>::eof()) {
             in.clear(in.rdstate() & ~std::ios::failbit);
