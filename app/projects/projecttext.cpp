@@ -1,7 +1,7 @@
 #include "projecttext.h"
-#include "mscasciitable.h"
 
 #include "appprojectbase.h"
+#include "mscasciitable.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "cfgdxrmemoryconfigdata.h"
-#include "mscasciitable.h"
 
+#include "mscasciitable.h"
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
