@@ -1,8 +1,12 @@
+#include "cfgdxr19conversion.h"
 #include "cfgdxr19description.h"
+#include "support/sim19device.h"
 #include "support/tempdir.h"
+#include "testimage.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 using testsupport::TempDir;
@@ -132,6 +136,55 @@ TEST_F(DescriptionTest, TheProgramReaderResolvesTheWindowsPathBelowTheDataRoot)
     process.SetWantedGroup("LK");
     ASSERT_TRUE(process.LoadCommandGroupDescription(CfgDXR19Description::descriptionPath));
     EXPECT_EQ(lkCapture, process.GetCapture());
+}
+
+} // namespace
+
+namespace {
+
+// The program's own description: every group the simulated device keeps lies inside the image,
+// apart from the others, and its device text reads into the image and writes back unchanged.
+TEST(ShippedDescription, EveryDeviceGroupReadsAndWritesBack)
+{
+    const std::string path = testsupport::BinDir() + "/cfg_data/dxr19/dxr19.xml";
+    auto image = std::make_unique<TestImage>(2048, 0x190);
+    std::vector<std::pair<int32_t, int32_t>> blocks;
+    for (const auto& [group, text] : testsupport::Sim19Device::DefaultGroups()) {
+        SCOPED_TRACE(group);
+        CfgDXR19Description reader;
+        reader.SetWantedGroup(group);
+        ASSERT_TRUE(reader.LoadCommandGroupDescription(path));
+        if (group == "BG") {
+            EXPECT_EQ("", reader.GetCapture());
+            continue;
+        }
+        const std::string& capture = reader.GetCapture();
+        ASSERT_EQ(0u, capture.find("#CMD_GRP#" + group + "#"));
+        size_t elements = capture.find("#ATR#");
+        ASSERT_NE(std::string::npos, elements);
+        std::string head = capture.substr(0, elements);
+        int32_t start = GetDescriptionAttribute(head, "a=");
+        int32_t size = GetDescriptionAttribute(head, "bs=");
+        ASSERT_GE(start, 0);
+        ASSERT_GT(size, 0);
+        ASSERT_LE(start + size, 2048);
+        for (const auto& [otherStart, otherEnd] : blocks)
+            EXPECT_TRUE(start >= otherEnd || start + size <= otherStart) << otherStart;
+        blocks.push_back({start, start + size});
+
+        std::string list = capture.substr(elements);
+        for (size_t at = list.find("#ATR#"); at != std::string::npos; at = list.find("#ATR#", at + 1)) {
+            CfgDXR19ElementAttributes element = CfgDXR19ElementAttributes::FromText(list.substr(at + 5));
+            EXPECT_TRUE(element.IsComplete()) << list.substr(at);
+            EXPECT_GE(element.dt, 0);
+            EXPECT_LE(element.dt, 6);
+            EXPECT_LE(element.a + element.bs, size) << list.substr(at);
+        }
+        ASSERT_TRUE(CfgDXR19Conversion::TextToGroupImage(*image, list, text, start, start + size, group));
+        std::string written = CfgDXR19Conversion::GroupImageToText(*image, group, start, start + size, list);
+        EXPECT_EQ(group == "SC" ? testsupport::Sim19Device::scWrittenText : text, written);
+    }
+    EXPECT_EQ(28u, blocks.size());
 }
 
 } // namespace
