@@ -27,8 +27,15 @@ struct CfgDXR19ElementAttributes {
     int32_t sc = -1;
 
     static CfgDXR19ElementAttributes FromText(const std::string& elementText);
-    // Place and digit layout present: without them an element converts to nothing.
-    bool IsComplete() const { return a >= 0 && bs >= 0 && dsz >= 0 && ds >= 0 && dsp >= 0; }
+    // No value of the device is written with more characters than this.
+    static constexpr int32_t maxLayout = 0x40;
+
+    // Place and a sane digit layout present: without them an element converts to nothing.
+    bool IsComplete() const
+    {
+        return a >= 0 && bs >= 0 && dsz >= 0 && ds >= 0 && dsp >= 0 && dsz <= maxLayout && ds <= maxLayout &&
+               dsp <= maxLayout;
+    }
 };
 
 class CfgDXR19Conversion {

@@ -199,6 +199,7 @@ TEST_F(ConversionTest, SpecialReadingsLeaveOrEatTheirCharacters)
         {"LK", "Q", {0, 1, 0, 0, 1, 0, 1, 1}, "Q1", "", "1"},
         {"COa", "LM", {0, 1, 0, 0, 2, 0, 2, 0}, "LX", "", "LX"},
         {"XX", "T", {0, 1, 0, 0, 2, -1, 2, 0}, "T12", "", "T12"},
+        {"XX", "T", {0, 1, 0, 0, 2, 0, 0x41, 0}, "T12", "", "T12"},
         {"XX", "T", {0, 0x10000, 1, 0, 2, 0, 2, 0}, "T12", "", "12"},
         {"TF", "H", {0, 0x7FFFFFFF, 3, 0, 2, 0, 2, 1}, "H12", "", "12"},
         {"TF", "H", {0, 2, 1, 0, 2, 0, 2, 1}, "HCC", "", "CC"},
@@ -278,6 +279,8 @@ TEST_F(ConversionTest, GroupWriteFailsOnAnyUnwritableElement)
     EXPECT_EQ("", WriteGroup("LK", good + Element("Q", {1, 1, 0, 0, 1, 0, 1, 1})));
     EXPECT_EQ("", WriteGroup("LK", good + Element("B", {-1, 1, 0, 0, 2, 0, 2, 0})));
     EXPECT_EQ("", WriteGroup("LK", good, 0));
+    // A digit layout no value has is not written out at any width.
+    EXPECT_EQ("", WriteGroup("TF", Element("H", {0, 2, 3, 0, 2, 0, 0x7FFFFFFF, 1})));
     EXPECT_EQ("", WriteGroup("LK", ""));
 }
 
