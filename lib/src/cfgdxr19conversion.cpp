@@ -2,6 +2,7 @@
 
 #include "cfgdxr19description.h"
 #include "cfgdxr19specialconversion.h"
+#include "mscasciitable.h"
 
 #include <algorithm>
 
@@ -123,13 +124,7 @@ uint32_t CfgDXR19Conversion::ReadNumber(const std::string& text, int base)
 
 int CfgDXR19Conversion::DigitValue(char c, int base)
 {
-    int digit = -1;
-    if (c >= '0' && c <= '9')
-        digit = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        digit = c - 'A' + 10;
+    int digit = MscHexDigitValue(static_cast<unsigned char>(c));
     return digit < base ? digit : -1;
 }
 

@@ -1,5 +1,6 @@
 #include "cfgdxrmemoryconfigdata.h"
 
+#include "mscasciitable.h"
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
@@ -15,17 +16,6 @@ std::string ThreeDigits(uint32_t value)
     char text[8];
     std::snprintf(text, sizeof text, "%03u", value % 1000);
     return text;
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string WithoutBlanksAndDots(const std::string& text)
@@ -244,8 +234,8 @@ void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count)
     }
     std::vector<uint8_t> bytes;
     for (size_t j = 8; valid && j + 1 < dataEnd; j += 2) {
-        int high = HexDigit(answer[j]);
-        int low = HexDigit(answer[j + 1]);
+        int high = MscHexDigitValue(answer[j]);
+        int low = MscHexDigitValue(answer[j + 1]);
         valid = high >= 0 && low >= 0;
         bytes.push_back(static_cast<uint8_t>(high * 16 + low));
     }

@@ -111,4 +111,9 @@ TEST(FuzzCorpus, GroupConversion)
     RunCorpus("groupconversion", dctfuzz::GroupConversion, 5000);
 }
 
+TEST(FuzzCorpus, Project)
+{
+    RunCorpus("project", dctfuzz::Project, 2000);
+}
+
 } // namespace
