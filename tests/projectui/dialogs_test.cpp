@@ -8,6 +8,7 @@
 #include "tnewdeviceform.h"
 #include "tnewdevicekmvform.h"
 #include "tnewdevicetq20form.h"
+#include "tnewsectionform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -179,6 +180,33 @@ TEST(AppViewFormTest, ShowsHeaderAndEveryRevision)
     EXPECT_EQ(form.ApplicationHistoryGroupBoxDescription->toPlainText(), "two");
     form.SftTreeCaretChange(0);
     EXPECT_EQ(form.ApplicationHistoryGroupBoxDescription->toPlainText(), "first");
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewSectionFormTest, TextsFollowTheKindAndAnyNameCounts)
+{
+    TNewSectionForm form;
+    struct Case {
+        uint32_t kind;
+        const char* caption;
+        const char* label;
+    } cases[] = {{MULTINET, "label_new_sec_multinet", "label_sec_name_multinet"},
+                 {DAISY_CHAIN, "label_new_sec_d_chain", "label_sec_name_d_chain"},
+                 {PROJECT, "label_new_sec_sub_prj", "label_sec_name_sub_prj"}};
+    for (const Case& c : cases) {
+        form.SetTag(c.kind);
+        form.show();
+        EXPECT_EQ(form.windowTitle(), c.caption);
+        EXPECT_EQ(form.NewSectionTypLabel->text(), c.label);
+        EXPECT_TRUE(form.NewSectionName->text().isEmpty());
+        EXPECT_FALSE(form.ButtonOK->isEnabled());
+        form.NewSectionName->setText(" "); // a blank is a name
+        EXPECT_TRUE(form.ButtonOK->isEnabled());
+        form.hide();
+    }
 }
 
 } // namespace
