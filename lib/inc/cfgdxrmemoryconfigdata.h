@@ -18,6 +18,21 @@
 #include <cstdint>
 #include <string>
 
+class PtkInterface;
+
+// Synchronous mode, the answer time-out and the system lock for one transaction, released on
+// every path.
+class CfgDXRTransaction {
+public:
+    explicit CfgDXRTransaction(PtkInterface& itf);
+    ~CfgDXRTransaction() noexcept(false);
+    CfgDXRTransaction(const CfgDXRTransaction&) = delete;
+    CfgDXRTransaction& operator=(const CfgDXRTransaction&) = delete;
+
+private:
+    PtkInterface& itf_;
+};
+
 class CfgDXRMemoryConfigData : public VlCfgConfigData, public CfgDeviceImage {
 public:
     static constexpr uint32_t ANSWER_TIMEOUT_MS = 15000;
@@ -70,7 +85,7 @@ public:
     bool ReadStandardFile(const std::string& version);
     bool CreateStandardFile(uint8_t flag);
     std::string StandardFileNameFromVersion();
-    std::string QueryDeviceVersion(const std::string& awaited, const std::string& required);
+    virtual std::string QueryDeviceVersion(const std::string& awaited, const std::string& required);
     // .\parastd\<folder><version>.std resolved; empty when the version is no plain file name.
     std::string StandardFilePath(const std::string& version) const;
 

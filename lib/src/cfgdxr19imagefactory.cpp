@@ -1,8 +1,9 @@
 #include "cfgdeviceimage.h"
 
-// The DXR 19 image class is constructed here once it exists, for example
-//   return std::make_unique<CfgDXR19ConfigData>(commands, size, index, typeCode);
-std::unique_ptr<VlCfgConfigData> CfgCreateDXR19ConfigData(CfgDXRCmdBase*, uint32_t, int32_t, uint16_t)
+#include "cfgdxr19configdata.h"
+
+std::unique_ptr<VlCfgConfigData> CfgCreateDXR19ConfigData(CfgDXRCmdBase* commands, uint32_t size, int32_t index,
+                                                          uint16_t typeCode)
 {
-    return nullptr;
+    return std::make_unique<CfgDXR19ConfigData>(commands, size, index, typeCode);
 }

@@ -43,27 +43,6 @@ private:
     CfgDXRMemoryConfigData& image_;
 };
 
-// Synchronous mode and the system lock for one transaction, released on every path.
-class Transaction {
-public:
-    explicit Transaction(PtkInterface& itf) : itf_(itf)
-    {
-        itf_.LockSystem();
-        itf_.SetSynchronousMode();
-        itf_.SetAnswerTimeout(CfgDXRMemoryConfigData::AnswerTimeout());
-    }
-    ~Transaction() noexcept(false)
-    {
-        itf_.EndSynchronousMode();
-        itf_.UnlockSystem();
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-private:
-    PtkInterface& itf_;
-};
-
 } // namespace
 
 CfgDXRMemoryConfigData::StandardFiles CfgDXRMemoryConfigData::StandardFilesOf(uint16_t typeCode)
@@ -84,7 +63,8 @@ CfgDXRMemoryConfigData::StandardFiles CfgDXRMemoryConfigData::StandardFilesOf(ui
         {0x3340, "DXR", "DXR", "334", "dxr334\\"},     {0x3440, "DXR", "DXR", "344", "dxr344\\"},
         {0x3441, "DXR", "DXR", "344.1", "dxr344_1\\"}, {0xA00, "NX", "NX", "81", "nx81\\"},
         {0xB00, "NX", "NX", "90", "nx90\\"},           {0x1201, "TQ", "TQ-20", "SSI", "tq20ssi\\"},
-        {0x1202, "TQ", "TQ-20", "PB", "tq20pb\\"},
+        {0x1202, "TQ", "TQ-20", "PB", "tq20pb\\"},     {0x190, "DXR", "DXR", "19", "dxr19\\"},
+        {0x191, "DXR", "DXR", "19QAV", "dxr19qav\\"},
     };
     for (const Row& row : rows)
         if (row.code == typeCode)
@@ -95,6 +75,19 @@ CfgDXRMemoryConfigData::StandardFiles CfgDXRMemoryConfigData::StandardFilesOf(ui
         return {"DXR", "DXR", digits, "dxr" + digits + "\\"};
     }
     return {};
+}
+
+CfgDXRTransaction::CfgDXRTransaction(PtkInterface& itf) : itf_(itf)
+{
+    itf_.LockSystem();
+    itf_.SetSynchronousMode();
+    itf_.SetAnswerTimeout(CfgDXRMemoryConfigData::AnswerTimeout());
+}
+
+CfgDXRTransaction::~CfgDXRTransaction() noexcept(false)
+{
+    itf_.EndSynchronousMode();
+    itf_.UnlockSystem();
 }
 
 CfgDXRMemoryConfigData::CfgDXRMemoryConfigData(const Family& family, CfgDXRCmdBase* commands, uint32_t size,
@@ -170,7 +163,7 @@ bool CfgDXRMemoryConfigData::WaitForExpectedAnswer(std::string& expected, uint32
 std::string CfgDXRMemoryConfigData::SendCommandAndWait(const std::string& command, const std::string& expected)
 {
     auto itf = MscSingleInstance<PtkInterface>::GetUser();
-    Transaction transaction(*itf.GetInstance());
+    CfgDXRTransaction transaction(*itf.GetInstance());
     PtkMsgDXRFrame message(command);
     if (itf->Send(&message) != 0)
         ThrowCannotSendCommand();
