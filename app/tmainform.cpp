@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "appeditionproject.h"
+#include "devicegraphicalconfigurationmanager.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -859,8 +860,12 @@ public:
     void SetSaveEnabled(bool enabled) override { f_.ProjectSave->setEnabled(enabled); }
     void SetCaption(const QString& caption) override { f_.setWindowTitle(caption); }
     void Notify(const std::string& key) override { ShowMessageBoxes(key); }
-    // The configuration manager borrows the selected device's data sets.
-    void ReleaseDevices() override { f_.DeleteConfigManagerExecute(); }
+    // The open form and the configuration manager borrow the selected device's data sets.
+    void ReleaseDevices() override
+    {
+        CloseGraphicalForm();
+        f_.DeleteConfigManagerExecute();
+    }
     void ProjectShown() override
     {
         for (QAction* a : {f_.ProjectPopupMenuActionListNewDevice, f_.ProjectPopupMenuActionListNewMultinet,
@@ -876,6 +881,7 @@ public:
                               f_.PageControlAssistant, f_.PageControlBoot})
             f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(page), false);
         f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(f_.PageControlTerminal), true);
+        CloseGraphicalForm();
     }
     void ProjectClosed() override
     {
@@ -890,6 +896,12 @@ public:
     void TreeCaretChanged(int) override {}
 
 private:
+    static void CloseGraphicalForm()
+    {
+        if (auto* manager = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer())
+            manager->ShowFormForDeviceType(0);
+    }
+
     TMainForm& f_;
 };
 
