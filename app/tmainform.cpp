@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "appeditionproject.h"
+#include "cfgdxrconfigmanager.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "editions.h"
 #include "langreader.h"
@@ -43,6 +44,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -744,10 +747,14 @@ void TMainForm::DeleteNotificationExecute()
 
 void TMainForm::CreateGraphicalConfigurationManagerInstanceExecute()
 {
-    // The graphical configuration manager joins here once the forms exist.
+    auto* manager = new DeviceGraphicalConfigurationManager();
+    manager->SetMdiArea(MdiClient);
 }
 
-void TMainForm::DeleteGraphicalConfigurationManagerInstanceExecute() {}
+void TMainForm::DeleteGraphicalConfigurationManagerInstanceExecute()
+{
+    delete MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer();
+}
 
 void TMainForm::DeleteConfigManagerExecute()
 {
@@ -1205,7 +1212,24 @@ void TMainForm::StatusBarDrawPanel(QPainter* painter, int index, const QRect& re
 
 // --- Central parameter change ---
 
-void TMainForm::ChangeActualParameterValue(const VlCfgConfigLayout::Parameter&, const std::string&, bool)
+void TMainForm::ChangeActualParameterValue(const VlCfgConfigLayout::Parameter& parameter, const std::string& value,
+                                           bool refresh)
 {
-    // The central change entry: filled with the parameter tree and the graphical forms.
+    // Callers see a normal return whatever fails; what was written stays written.
+    try {
+        auto manager = CfgDXRConfigManager::GetUser();
+        // Refused values still refresh the views: they show what the set holds.
+        manager->SetValue(parameter.GetFullName(), value, VlCfgConfigManager::ActualConfigDataId());
+        // The tree view refreshes the parameter's row here once it exists.
+        if (refresh) {
+            if (auto* graphical = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer()) {
+                std::string path = parameter.GetPathName();
+                std::transform(path.begin(), path.end(), path.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                graphical->ForwardChangedParameter(path);
+            }
+        }
+        if (manager->HasChangedParameters())
+            ProjectSave->setEnabled(true);
+    } catch (...) {}
 }
