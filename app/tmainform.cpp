@@ -3,6 +3,7 @@
 #include "appeditionproject.h"
 #include "cfgdxrconfigmanager.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "deviceselection.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -899,8 +900,7 @@ public:
     // The communication dialog rebuilds the stack here once it exists.
     void RebuildProtocol() override {}
     plat::TreeList& Tree() override { return *f_.ProjectTree; }
-    // The device selection runs here once it exists.
-    void TreeCaretChanged(int) override {}
+    void TreeCaretChanged(int row) override { SelectProjectTreeNode(f_, row); }
 
 private:
     static void CloseGraphicalForm()
@@ -924,6 +924,8 @@ void TMainForm::BuildProjectCommands()
     };
     ProjectCommands& c = *projectCommands;
     ProjectTreePane& pane = *projectTreePane;
+    connect(ProjectTree, &plat::TreeList::caretChanged, this,
+            [this](int row) { plat::RunGuarded([this, row] { projectWindow->TreeCaretChanged(row); }); });
     run(ProjectNew, [&c] { c.New(); });
     run(ProjectOpen, [&c] { c.Open(); });
     run(ProjectSave, [&c] { c.Save(); });

@@ -1,0 +1,248 @@
+#include "deviceselection.h"
+
+#include "appeditionproject.h"
+#include "cfgdxrconfigmanager.h"
+#include "cfgdxrdevice.h"
+#include "deviceconfigproject.h"
+#include "devicegraphicalconfigurationmanager.h"
+#include "posix/paths.h"
+#include "projecttreepane.h"
+#include "projectwindow.h"
+#include "qt/cursorguard.h"
+#include "qt/imagelist.h"
+#include "qt/treelist.h"
+#include "tmainform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr std::array<bool, 5> kAll{true, true, true, true, true};
+constexpr std::array<bool, 5> kNoAssistant{true, true, true, false, true};
+constexpr std::array<bool, 5> kTreeAndForm{true, true, true, false, false};
+constexpr std::array<bool, 5> kTreeOnly{true, true, false, false, false};
+constexpr TerminalTextSet R = TerminalTextSet::Reader;
+constexpr TerminalTextSet P = TerminalTextSet::Positioning;
+constexpr TerminalTextSet U = TerminalTextSet::Unchanged;
+
+const DeviceModelEntry kModels[] = {
+    {0x040, {true, false, false, false, true}, "dxr4\\", "dxr4\\dxr4v*.cfg", "dxr4v0100.cfg", R},
+    {0x510, kNoAssistant, "dxr51\\", "dxr51\\dxr51v*.cfg", "dxr51v0301.cfg", R},
+    {0x520, kNoAssistant, "dxr52\\", "dxr52\\dxr52v*.cfg", "dxr52v0301.cfg", R},
+    {0x610, kAll, "dxr61\\", "dxr61\\dxr61v*.cfg", "dxr61v0100.cfg", R},
+    {0x620, kAll, "dxr62\\", "dxr62\\dxr62v*.cfg", "dxr62v0100.cfg", R},
+    {0x640, kAll, "dxr64\\", "dxr64\\dxr64v*.cfg", "dxr64v0100.cfg", R},
+    {0x441, kAll, "kmv44\\", "kmv44\\kmv44v*.cfg", "kmv44v0100.cfg", P},
+    {0x471, kAll, "kmv47\\", "kmv47\\kmv47v*.cfg", "kmv47v0102.cfg", P},
+    {0x700, kTreeAndForm, "dxr70\\", "dxr70\\dxr70v*.cfg", "dxr70v5101.cfg", R},
+    {0x710, kTreeAndForm, "dxr71\\", "dxr71\\dxr71v*.cfg", "dxr71v5101.cfg", R},
+    {0x750, kTreeOnly, "dxr75\\", "dxr75\\dxr75v*.cfg", "dxr75v5132.cfg", U},
+    {0x140, kTreeAndForm, "dxr14\\", "dxr14\\dxr14v*.cfg", "dxr14v5101.cfg", R},
+    {0x190, kTreeAndForm, "dxr19\\", "dxr19\\dxr19*.cfg", "DXR19T122_0002.cfg", R},
+    {0x191, kTreeAndForm, "dxr19qav\\", "dxr19qav\\dxr19qav*.cfg", "DXR19QAV134_0000.cfg", R},
+    {0xA00, kTreeAndForm, "nx81\\", "nx81\\nx81v*.cfg", "nx81v0114.cfg", R},
+    {0xB00, kTreeAndForm, "nx90\\", "nx90\\nx90v*.cfg", "nx90v0113.cfg", R},
+    {0x3040, kTreeOnly, "dxr304\\", "dxr304\\dxr304v*.cfg", "dxr304v5101.cfg", U},
+    {0x3340, kTreeOnly, "dxr334\\", "dxr334\\dxr334v*.cfg", "dxr334v5101.cfg", U},
+    {0x3440, kTreeOnly, "dxr344\\", "dxr344\\dxr344v*.cfg", "dxr344v5101.cfg", U},
+    {0x3441, kTreeOnly, "dxr344_1\\", "dxr344_1\\dxr344_1v*.cfg", "dxr344_1v5101.cfg", U},
+    {0x1201, kAll, "tq20ssi\\", "tq20ssi\\tq20ssiv*.cfg", "tq20ssiv0100.cfg", P},
+    {0x1202, kAll, "tq20pb\\", "tq20pb\\tq20pbv*.cfg", "tq20pbv0100.cfg", P},
+};
+
+constexpr const char* kLayoutRoot = ".\\cfg_data\\";
+constexpr int kErrorPicture = 21;
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+std::array<QWidget*, 5> Pages(TMainForm& f)
+{
+    return {f.PageControlTerminal, f.PageControlTreeConfiguration, f.PageControlGraphikConfiguration,
+            f.PageControlAssistant, f.PageControlBoot};
+}
+
+void ShowPages(TMainForm& f, const std::array<bool, 5>& shown)
+{
+    const auto pages = Pages(f);
+    for (size_t i = 0; i < pages.size(); ++i)
+        f.PageControlTools->setTabVisible(f.PageControlTools->indexOf(pages[i]), shown[i]);
+}
+
+bool PageShown(TMainForm& f, QWidget* page)
+{
+    return f.PageControlTools->isTabVisible(f.PageControlTools->indexOf(page));
+}
+
+void SetEnabled(std::initializer_list<QAction*> actions, bool enabled)
+{
+    for (QAction* a : actions)
+        a->setEnabled(enabled);
+}
+
+DeviceGraphicalConfigurationManager* Graphical()
+{
+    return MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer();
+}
+
+// Binds the program to the device at the current path; false when it has no layout file.
+bool BindDevice(TMainForm& f, int row, TerminalTextSet& texts)
+{
+    auto* project = dynamic_cast<AppEditionProject*>(f.project);
+    auto* device = project ? dynamic_cast<CfgDXRDevice*>(project->GetDevice(f.currentTreePath)) : nullptr;
+    if (!device)
+        return false;
+    const uint16_t typeCode = static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF);
+    const DeviceModelEntry* model = FindDeviceModel(typeCode);
+    ShowPages(f, model ? model->pages : std::array<bool, 5>{true, false, false, false, false});
+    texts = model ? model->texts : TerminalTextSet::Unchanged;
+    const std::string layout = model ? FindLayoutFile(*model, device->GetVersion()) : std::string();
+    if (layout.empty())
+        return false;
+    const std::string file = plat::ResolvePath(layout);
+    if (auto* manager = CurrentConfigManager()) {
+        manager->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
+    } else {
+        auto* created = new CfgDXRConfigManager(file, nullptr, 0);
+        created->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
+    }
+    QCoreApplication::processEvents();
+    // The communication dialog takes the device's line settings here once it exists.
+    if (auto* graphical = Graphical())
+        graphical->ShowFormForDeviceType(typeCode);
+    QCoreApplication::processEvents();
+    f.ProjectTree->SetLabelPicture(row, QImage());
+    return true;
+}
+
+void SelectDevice(TMainForm& f, int row)
+{
+    ShowPages(f, {true, true, true, true, true});
+    SetEnabled({f.KommunicationOptions, f.ProjectPopupMenuActionListNewDevice, f.ProjectPopupMenuActionListNewMultinet,
+                f.ProjectPopupMenuActionListNewDaisyChain, f.ProjectPopupMenuActionListNewSubProject, f.DXRNew,
+                f.DXRPresentation},
+               false);
+    SetEnabled({f.ProjectPopupMenuActionListDeleteDevice, f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues,
+                f.DXRInfo, f.ProductInfo},
+               true);
+    if (!f.project)
+        return;
+    TerminalTextSet texts = TerminalTextSet::Unchanged;
+    if (!BindDevice(f, row, texts)) {
+        f.ProjectTree->SetLabelPicture(row, f.ProjectImageList->Image(kErrorPicture));
+        {
+            // The moved caret selects nothing anew: the failed node stays the current one.
+            QSignalBlocker block(f.ProjectTree);
+            f.ProjectTree->SetCaretIndex(0);
+        }
+        // The manager still holds the previous device: no transfer may reach it from here.
+        SetEnabled({f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues}, false);
+    }
+    // The terminal takes the device-command texts of the set here once it exists.
+    (void)texts;
+    const int tag = f.ProjectTree->property("Tag").toInt();
+    if (tag >= 0 && tag < f.PageControlTools->count()) {
+        f.PageControlTools->setCurrentIndex(tag);
+        f.PageControlToolsChange();
+    }
+}
+
+void SelectSection(TMainForm& f, uint32_t kind)
+{
+    SetEnabled({f.ProjectPopupMenuActionListNewDevice, f.ProjectPopupMenuActionListDeleteDevice, f.DXRNew}, true);
+    SetEnabled({f.ProjectPopupMenuActionListNewMultinet, f.ProjectPopupMenuActionListNewDaisyChain,
+                f.ProjectPopupMenuActionListNewSubProject},
+               kind == PROJECT);
+    SetEnabled({f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues, f.DXRInfo, f.DXRPresentation, f.ProductInfo},
+               false);
+    ShowPages(f, {true, false, false, false, false});
+    f.projectWindow->RebuildProtocol();
+}
+
+} // namespace
+
+CfgDXRConfigManager* CurrentConfigManager()
+{
+    return dynamic_cast<CfgDXRConfigManager*>(MscSingleInstance<VlCfgConfigManager>::InstancePointer());
+}
+
+std::array<const char*, 5> TerminalDeviceTexts(TerminalTextSet set)
+{
+    if (set == TerminalTextSet::Positioning)
+        return {"PC20", "H", "V", "M+", "M-"};
+    return {"PC20", "H", "V", "+", "-"};
+}
+
+const DeviceModelEntry* FindDeviceModel(uint16_t typeCode)
+{
+    for (const DeviceModelEntry& m : kModels)
+        if (m.typeCode == typeCode)
+            return &m;
+    return nullptr;
+}
+
+std::string ChooseLayoutFile(const DeviceModelEntry& model, const std::string& version,
+                             const std::vector<std::string>& listed)
+{
+    const std::string wanted = Upper(version);
+    const std::string defaultName = Upper(model.defaultFile);
+    bool defaultListed = false;
+    for (const std::string& name : listed) {
+        const std::string upper = Upper(name);
+        if (!defaultListed)
+            defaultListed = upper.find(defaultName) != std::string::npos;
+        // An empty version matches no name.
+        if (!wanted.empty() && upper.find(wanted) != std::string::npos)
+            return std::string(kLayoutRoot) + model.folder + name;
+    }
+    if (defaultListed)
+        return std::string(kLayoutRoot) + model.folder + defaultName;
+    return {};
+}
+
+std::string FindLayoutFile(const DeviceModelEntry& model, const std::string& version)
+{
+    return ChooseLayoutFile(model, version, plat::FindFiles(std::string(kLayoutRoot) + model.pattern));
+}
+
+void SelectProjectTreeNode(TMainForm& f, int row)
+{
+    plat::CursorGuard cursor;
+    plat::TreeList& tree = *f.ProjectTree;
+    f.currentTreePath.clear();
+    f.KommunicationOptions->setEnabled(true);
+    if (row < 0 || row >= tree.Count())
+        return;
+    const int parent = tree.Parent(row);
+    if (parent >= 0)
+        f.projectTreePane->AppendTreeItemPath(f.currentTreePath, parent);
+    f.currentTreePath += tree.CellText(row, 0).toStdString();
+    const auto kind = static_cast<uint32_t>(tree.ItemData(row));
+    if (kind == SINGLE_DEVICE)
+        SelectDevice(f, row);
+    else if (kind == MULTINET || kind == DAISY_CHAIN || kind == PROJECT)
+        SelectSection(f, kind);
+    if (QWidget* treeView = f.FindChildForm("TreeConfigForm")) {
+        if (PageShown(f, f.PageControlTreeConfiguration))
+            QMetaObject::invokeMethod(treeView, "InitConfigTreeExecute");
+        else if (auto* sub = qobject_cast<QMdiSubWindow*>(treeView->parentWidget()))
+            sub->close();
+        else
+            treeView->close();
+    }
+    if (QWidget* terminal = f.FindChildForm("TerminalForm"))
+        terminal->setEnabled(PageShown(f, f.PageControlTerminal));
+    if (!PageShown(f, f.PageControlGraphikConfiguration))
+        if (auto* graphical = Graphical())
+            graphical->ShowFormForDeviceType(0);
+}

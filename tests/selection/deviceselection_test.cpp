@@ -1,0 +1,142 @@
+// Selecting project tree nodes: the layout file of a device, the manager pointed at it, the pages.
+#include "appeditionproject.h"
+#include "cfgdxrconfigmanager.h"
+#include "deviceconfigproject.h"
+#include "deviceselection.h"
+#include "mainformfixture.h"
+#include "projecttreepane.h"
+#include "projectwindow.h"
+#include "qt/imagelist.h"
+#include "qt/treelist.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace {
+
+TEST(LayoutChoice, VersionWithoutRegardToCaseElseDefaultElseNone)
+{
+    const DeviceModelEntry& dxr61 = *FindDeviceModel(0x610);
+    const DeviceModelEntry& dxr51 = *FindDeviceModel(0x510);
+    struct Case {
+        const DeviceModelEntry& model;
+        std::string version;
+        std::vector<std::string> listed;
+        std::string chosen;
+    } cases[] = {
+        {dxr61, "DXR61V0203", {"dxr61v0100.cfg", "DXR61V0203.CFG"}, ".\\cfg_data\\dxr61\\DXR61V0203.CFG"},
+        // The default's name as the table has it, in upper case.
+        {dxr61, "DXR61V0203", {"dxr61v0100.cfg"}, ".\\cfg_data\\dxr61\\DXR61V0100.CFG"},
+        {dxr51, "dxr51v0302", {"DXR51V0301.CFG", "Dxr51V0302.cfg"}, ".\\cfg_data\\dxr51\\Dxr51V0302.cfg"},
+        // The first name holding the version wins, in listed order.
+        {dxr51, "V03", {"dxr51v0301.cfg", "dxr51v0302.cfg"}, ".\\cfg_data\\dxr51\\dxr51v0301.cfg"},
+        // An empty version matches nothing: the default.
+        {dxr51, "", {"dxr51v0302.cfg", "dxr51v0301.cfg"}, ".\\cfg_data\\dxr51\\DXR51V0301.CFG"},
+        // Neither version nor default: no layout.
+        {dxr61, "DXR61V0203", {"dxr61v0999.cfg"}, ""},
+        {dxr61, "DXR61V0203", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseLayoutFile(c.model, c.version, c.listed), c.chosen) << c.version;
+}
+
+TEST(LayoutChoice, ModelTableDecidesPagesAndTexts)
+{
+    EXPECT_EQ(FindDeviceModel(0x999), nullptr);
+    EXPECT_EQ(FindDeviceModel(0x750)->pages, (std::array<bool, 5>{true, true, false, false, false}));
+    EXPECT_EQ(FindDeviceModel(0x040)->pages, (std::array<bool, 5>{true, false, false, false, true}));
+    EXPECT_EQ(FindDeviceModel(0x1201)->texts, TerminalTextSet::Positioning);
+    EXPECT_EQ(FindDeviceModel(0x3040)->texts, TerminalTextSet::Unchanged);
+    EXPECT_EQ(std::string(TerminalDeviceTexts(TerminalTextSet::Positioning)[3]), "M+");
+    EXPECT_EQ(std::string(TerminalDeviceTexts(TerminalTextSet::Reader)[4]), "-");
+}
+
+class Selection : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        MainFormFixture::SetUp();
+        WriteLayout("dxr51/DXR51V0301.CFG", "<0 >FF \"LASER_POWER\" \"BYTE\" 16\n");
+        WriteLayout("dxr61/dxr61v0999.cfg", "<0 >FF \"LASER_POWER\" \"BYTE\" 16\n");
+        Start();
+        auto p = std::make_unique<AppDXRConfigTool>(0xFFFFFFFF, "u", "d");
+        p->AddSection(PROJECT, "Plant");
+        p->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x510, "Gate", "DXR51V0301");
+        p->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x610, "Dock", "DXR61V0203");
+        p->AddSection(MULTINET, "PlantLine");
+        MainForm->projectWindow->SetProject(std::move(p));
+        MainForm->projectTreePane->DisplayProjectInTree();
+    }
+    int Row(const QString& name) const
+    {
+        for (int r = 0; r < MainForm->ProjectTree->Count(); ++r)
+            if (MainForm->ProjectTree->CellText(r, 0) == name)
+                return r;
+        ADD_FAILURE() << name.toStdString();
+        return -1;
+    }
+    void Select(const QString& name)
+    {
+        const int row = Row(name);
+        MainForm->ProjectTree->SetCaretIndex(row);
+        SelectProjectTreeNode(*MainForm, row);
+    }
+    static std::array<bool, 5> Pages()
+    {
+        TMainForm& f = *MainForm;
+        std::array<bool, 5> shown{};
+        QWidget* pages[] = {f.PageControlTerminal, f.PageControlTreeConfiguration, f.PageControlGraphikConfiguration,
+                            f.PageControlAssistant, f.PageControlBoot};
+        for (size_t i = 0; i < shown.size(); ++i)
+            shown[i] = f.PageControlTools->isTabVisible(f.PageControlTools->indexOf(pages[i]));
+        return shown;
+    }
+    static bool DeviceActions()
+    {
+        return MainForm->LoadFromDevice->isEnabled() && MainForm->SaveToDevice->isEnabled() &&
+               MainForm->LoadStandardValues->isEnabled();
+    }
+};
+
+} // namespace
+
+TEST_F(Selection, DeviceBindsGroupUnbindsMissingLayoutMarksTheNode)
+{
+    Select("Gate");
+    EXPECT_EQ(MainForm->currentTreePath, "PlantGate");
+    auto* manager = CurrentConfigManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->GetLayout().FindParameter("LASER_POWER"), nullptr);
+    EXPECT_EQ(Pages(), (std::array<bool, 5>{true, true, true, false, true}));
+    EXPECT_TRUE(DeviceActions());
+    EXPECT_FALSE(MainForm->KommunicationOptions->isEnabled());
+    EXPECT_TRUE(MainForm->ProjectTree->LabelPicture(Row("Gate")).isNull());
+
+    // No version match and no default file: the error picture, the caret on the first item, the
+    // manager left as it was and no transfer offered against the previous device.
+    Select("Dock");
+    const int dock = Row("Dock");
+    EXPECT_FALSE(MainForm->ProjectTree->LabelPicture(dock).isNull());
+    EXPECT_EQ(MainForm->ProjectTree->LabelPicture(dock), MainForm->ProjectImageList->Image(21));
+    EXPECT_EQ(MainForm->ProjectTree->CaretIndex(), 0);
+    EXPECT_EQ(CurrentConfigManager(), manager);
+    EXPECT_FALSE(MainForm->LoadFromDevice->isEnabled());
+    EXPECT_FALSE(MainForm->SaveToDevice->isEnabled());
+    EXPECT_FALSE(MainForm->LoadStandardValues->isEnabled());
+
+    // A group: device commands off, only the Terminal page; the manager keeps the last device.
+    Select("Line");
+    EXPECT_EQ(MainForm->currentTreePath, "PlantLine");
+    EXPECT_EQ(Pages(), (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_FALSE(MainForm->DXRInfo->isEnabled());
+    EXPECT_FALSE(MainForm->ProjectPopupMenuActionListNewMultinet->isEnabled());
+    EXPECT_TRUE(MainForm->DXRNew->isEnabled());
+    EXPECT_TRUE(MainForm->KommunicationOptions->isEnabled());
+    EXPECT_EQ(CurrentConfigManager(), manager);
+
+    // Back on the device: the same manager, re-pointed, and the node's mark gone.
+    Select("Gate");
+    EXPECT_EQ(CurrentConfigManager(), manager);
+    EXPECT_TRUE(DeviceActions());
+    EXPECT_FALSE(MainForm->ProjectPopupMenuActionListNewSubProject->isEnabled());
+}
