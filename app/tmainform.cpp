@@ -4,6 +4,7 @@
 #include "cfgdxrconfigmanager.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "deviceselection.h"
+#include "devicetransfers.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -171,6 +172,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     BuildStatusBar();
     BuildColourLabels();
     BuildProjectCommands();
+    BuildDeviceCommands();
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -759,6 +761,9 @@ void TMainForm::DeleteGraphicalConfigurationManagerInstanceExecute()
 
 void TMainForm::DeleteConfigManagerExecute()
 {
+    // A running transfer still uses the manager.
+    if (deviceTransfers)
+        deviceTransfers->Wait();
     try {
         VlCfgConfigManager* manager = MscSingleInstance<VlCfgConfigManager>::InstancePointer();
         if (manager)
@@ -941,6 +946,16 @@ void TMainForm::BuildProjectCommands()
     // Both need no project.
     ProjectNew->setEnabled(true);
     ProjectOpen->setEnabled(true);
+}
+
+void TMainForm::BuildDeviceCommands()
+{
+    deviceTransfers = new DeviceTransfers(*this);
+    DeviceTransfers* t = deviceTransfers;
+    connect(LoadFromDevice, &QAction::triggered, this, [t] { plat::RunGuarded([t] { t->LoadFromDeviceExecute(); }); });
+    connect(SaveToDevice, &QAction::triggered, this, [t] { plat::RunGuarded([t] { t->SaveToDeviceExecute(); }); });
+    connect(LoadStandardValues, &QAction::triggered, this,
+            [t] { plat::RunGuarded([t] { t->LoadStandardValuesExecute(); }); });
 }
 
 // --- Tool pages ---

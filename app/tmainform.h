@@ -10,6 +10,7 @@
 #include <string>
 
 class AppProjectBase;
+class DeviceTransfers;
 class ProjectCommands;
 class ProjectTreePane;
 class ProjectWindow;
@@ -184,6 +185,9 @@ public:
     std::unique_ptr<ProjectTreePane> projectTreePane;
     std::unique_ptr<ProjectCommands> projectCommands;
 
+    // --- Device commands: load, save, standard values (owned by the window) ---
+    DeviceTransfers* deviceTransfers = nullptr;
+
     // --- Tool pages ---
     void InitAllToolButtonsExecute();
     void PageControlToolsChange();
@@ -225,6 +229,7 @@ private:
     void BuildImageLists();
     void BuildColourLabels();
     void BuildProjectCommands();
+    void BuildDeviceCommands();
     QAction* NewAction(const char* name, const char* text, int image = -1);
     void SwitchLanguage(const char* path, QAction* chosen);
     void SetStartScreenStatus(const QString& text);
