@@ -61,6 +61,8 @@ public:
     // Hexadecimal, octal and bit-string digits of a type; false for types without them.
     static bool Digits(uint32_t type, int& hex, int& oct, int& bin);
     static bool IsNumeric(uint32_t type);
+    // The numeric types and STRING: the rows that carry a value.
+    static bool IsValueType(uint32_t type) { return type == Parameter::STRING || IsNumeric(type); }
 
     // The value of a 32-bit pattern as the parameter means it: an unsigned DWORD of 2^31 and above
     // stays positive, every other type is signed 32-bit.
