@@ -1,6 +1,9 @@
 #pragma once
 
+#include "protocol/ptkcallbacks.h"
 #include "vlcfgconfigmanager.h"
+
+class CfgDXRDevice;
 
 class CfgDXRConfigManager;
 MSC_SINGLE_INSTANCE_NAME(CfgDXRConfigManager);
@@ -17,6 +20,14 @@ public:
     static MscSingleInstance<CfgDXRConfigManager>::User GetUser();
 
     void Initialise() override {}
+    void BeginTransfer() override {}
+    bool ConfirmTransfer() override { return true; }
+    void EndTransfer(bool, bool) override {}
+
+    // Points the manager at the device's five sets, reloads the layout (EX_NoConfigLayoutCreated
+    // leaves it empty) and rebuilds the process's protocol stack from the device's settings texts.
+    // A port that is missing or does not open leaves no stack and reports nothing.
+    void AttachDevice(const std::string& layoutFileName, CfgDXRDevice* device, PtkErrorCallback errorCallback);
     void PutWord(uint16_t value, uint8_t* bytes) override;
     void PutDWord(uint32_t value, uint8_t* bytes) override;
     uint16_t GetWord(const uint8_t* bytes) override;

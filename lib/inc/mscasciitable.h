@@ -28,6 +28,9 @@ private:
     Entry entries_[256];
 };
 
+// The value of a hexadecimal digit, either case, or -1.
+int MscHexDigitValue(int c);
+
 void UpperCaseString(std::string& text);
 void TrimString(std::string& text);
 void TrimLeft(std::string& text);

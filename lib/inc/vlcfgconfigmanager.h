@@ -8,8 +8,11 @@
 #include "vlcfgconfiglayout.h"
 
 #include <cstdint>
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 // One byte naming a data set.
 using ConfigDataId = uint8_t;
@@ -64,7 +67,23 @@ public:
         }
     };
 
+    class EX_ParameterNotCreated : public EX_Base {
+    public:
+        explicit EX_ParameterNotCreated(const std::string& reason)
+            : EX_Base("VlCfgConfigManager::EX_ParameterNotCreated")
+        {
+            GetStream() << reason;
+        }
+    };
+
     using NotifyCallback = void (*)(VlCfgConfigManager* manager, uint16_t* words);
+
+    // A range of image addresses sent to the device; a marked range is sent on its own.
+    struct AdressRange {
+        uint32_t first = 0;
+        uint32_t last = 0; // inclusive
+        uint8_t mark = 0;
+    };
 
     // Builds the layout from the file (its EX_NoConfigLayoutCreated reaches the caller) and
     // registers the single instance.
@@ -97,6 +116,33 @@ public:
     bool SetValue(const std::string& path, const std::string& text, ConfigDataId id);
     bool HasChangedParameters() const;
 
+    // Transfers of whole data sets. Load: the actual set read from the device, then old and the
+    // device image take it and the changed marks are cleared. Store: the actual set written, then
+    // the device image and old take it and the marks are cleared; a failure leaves them as they were.
+    virtual bool IsRangeTransferEnabled() { return true; }
+    virtual bool GetChangedRanges(AdressRange*& ranges, uint32_t& count);
+    virtual void BeginTransfer() = 0;
+    virtual bool ConfirmTransfer() = 0;
+    virtual void EndTransfer(bool wholeImage, bool success) = 0;
+    virtual void WaitForConnection(uint32_t count);
+    virtual bool StoreToDevice(uint8_t confirm);
+    virtual void LoadFromDevice();
+    virtual void RestoreOld();
+    virtual void LoadStandard();
+    virtual void SaveActual(std::ostream& out);
+    virtual void LoadActual(std::istream& in);
+    virtual void BeginTemporary();
+    virtual void ApplyTemporary();
+    virtual void TemporaryFromOld();
+    virtual void AcceptActual();
+    // No access-level service exists: every parameter reads as not accessible.
+    virtual uint8_t GetAccessRight(const VlCfgConfigLayout::Parameter* parameter);
+    virtual std::vector<AdressRange> GetTransferRanges();
+
+    bool IsWholeImage(const std::vector<AdressRange>& ranges) const;
+    static bool HasMarkedRange(const std::vector<AdressRange>& ranges);
+    uint8_t IsLoadedFromDevice() const { return loadedFromDevice_; }
+
     VlCfgConfigData* GetActualData() const { return actual_; }
     VlCfgConfigData* GetTemporaryData() const { return temporary_; }
     VlCfgConfigData* GetStandardData() const { return standard_; }
@@ -107,6 +153,8 @@ protected:
     // Points the manager at its five sets (any may be none).
     void SetDataSets(VlCfgConfigData* actual, VlCfgConfigData* temporary, VlCfgConfigData* standard,
                      VlCfgConfigData* old, VlCfgConfigData* deviceImage);
+    // Every parameter of the layout, structures and items included.
+    void ForEachParameter(void (*action)(VlCfgConfigLayout::Parameter& parameter));
 
     NotifyCallback notifyCallback_;
     uint8_t loadedFromDevice_ = 0;

@@ -1,5 +1,11 @@
 #include "cfgdxrconfigmanager.h"
 
+#include "cfgcommunication.h"
+#include "cfgdxrdevice.h"
+#include "protocol/comwinntserialdevice.h"
+
+#include <sstream>
+
 CfgDXRConfigManager::CfgDXRConfigManager(const std::string& layoutFileName, NotifyCallback callback,
                                          uint32_t maximumRangeCount)
     : VlCfgConfigManager(layoutFileName, callback, maximumRangeCount)
@@ -60,4 +66,37 @@ uint32_t CfgDXRConfigManager::GetDWord(const uint8_t* bytes)
     for (int i = 0; i < 4; ++i)
         value = (value << 8) | bytes[i];
     return value;
+}
+
+void CfgDXRConfigManager::AttachDevice(const std::string& layoutFileName, CfgDXRDevice* device,
+                                       PtkErrorCallback errorCallback)
+{
+    SetDataSets(device->GetActualData(), device->GetTemporaryData(), device->GetStandardData(), device->GetOldData(),
+                device->GetDeviceImageData());
+    GetLayout().Load(layoutFileName);
+    CfgCommunication::ReleaseStack();
+
+    if (device->GetChannelType() != CfgBaseDevice::CHANNEL_SERIAL)
+        throw CfgDXRDevice::EX_InvalidCommunicationChanelType();
+    std::unique_ptr<ComWinNTSerialItf> serial;
+    try {
+        ComWinNTSerialParameter settings(1, 57600, 0, 1, 8, 0, 0);
+        std::istringstream text(device->GetChannelSettings());
+        ComWinNTSerialParameter::Read(text, settings);
+        if (ComWinNTSerialDevice::PortExists(static_cast<uint16_t>(settings.GetPort())))
+            serial = CfgCommunication::OpenSerial(settings, false);
+    } catch (...) {
+        throw CfgDXRDevice::EX_CanNotInitCommunicationChanel();
+    }
+    // The interface just built goes again, with its port.
+    if (device->GetProtocolType() != CfgBaseDevice::PROTOCOL_FRAME)
+        throw CfgDXRDevice::EX_InvalidCommunicationProtocolType();
+    try {
+        PtkDXRFrame::FramingParameter framing;
+        std::istringstream text(device->GetFramingSettings());
+        framing.Read(text);
+        CfgCommunication::StartProtocol(std::move(serial), errorCallback, framing, false);
+    } catch (...) {
+        throw CfgDXRDevice::EX_CanNotInitCommunicationProtocol();
+    }
 }

@@ -26,6 +26,17 @@ const MscAsciiTable& MscAsciiTable::Shared()
     return table;
 }
 
+int MscHexDigitValue(int c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 void UpperCaseString(std::string& text)
 {
     const MscAsciiTable& table = MscAsciiTable::Shared();

@@ -1,6 +1,11 @@
 #include "vlcfgconfigmanager.h"
 
+#include "mscsysteminfo.h"
+#include "mscthread.h"
 #include "stsvlinfo.h"
+
+#include <algorithm>
+#include <new>
 
 #include <cctype>
 #include <limits>
@@ -348,4 +353,341 @@ bool VlCfgConfigManager::HasChangedParameters() const
             return true;
     }
     return false;
+}
+
+// Transfers of whole data sets.
+
+namespace {
+
+// Status updates never fail a transfer.
+template <class Update>
+void UpdateStatus(Update update)
+{
+    try {
+        auto status = StsVLInfo::GetUser();
+        update(*status.GetInstance());
+    } catch (...) {}
+}
+
+MscLockable& TransferLock()
+{
+    static MscLockable* lock = new MscLockable("VlCfgConfigManager"); // kept until the process ends
+    return *lock;
+}
+
+uint16_t notifyWords[8] = {99, 0, 0, 0, 0, 0, 0, 0};
+
+void MarkChanged(Parameter& p)
+{
+    p.MarkChanged();
+}
+
+void ClearChanged(Parameter& p)
+{
+    p.ClearChanged();
+}
+
+void ClearChangedTemporary(Parameter& p)
+{
+    p.ClearChangedTemporary();
+}
+
+void ClearBoth(Parameter& p)
+{
+    p.ClearChangedTemporary();
+    p.ClearChanged();
+}
+
+void MarkChangedWhereTemporary(Parameter& p)
+{
+    if (p.IsChangedTemporary())
+        p.MarkChanged();
+}
+
+} // namespace
+
+void VlCfgConfigManager::ForEachParameter(void (*action)(Parameter& parameter))
+{
+    VlCfgConfigLayout::SerialIterator it(*layout_);
+    while (it.HasMore()) {
+        Parameter* parameter = nullptr;
+        it.Next(parameter);
+        if (parameter)
+            action(*parameter);
+    }
+}
+
+std::vector<VlCfgConfigManager::AdressRange> VlCfgConfigManager::GetTransferRanges()
+{
+    if (!actual_)
+        return {};
+    AdressRange whole{actual_->GetFirstAddress(), actual_->GetLastAddress(), 0};
+    if (maximumRangeCount_ == 0)
+        return {whole};
+    return IsRangeTransferEnabled() ? std::vector<AdressRange>{whole} : std::vector<AdressRange>{};
+}
+
+bool VlCfgConfigManager::IsWholeImage(const std::vector<AdressRange>& ranges) const
+{
+    return actual_ && !ranges.empty() && ranges[0].first == actual_->GetFirstAddress() &&
+           ranges[0].last == actual_->GetLastAddress();
+}
+
+bool VlCfgConfigManager::HasMarkedRange(const std::vector<AdressRange>& ranges)
+{
+    for (const AdressRange& range : ranges)
+        if (range.mark)
+            return true;
+    return false;
+}
+
+void VlCfgConfigManager::LoadFromDevice()
+{
+    if (!actual_)
+        throw EX_ErrorWhileLoading("cannot load from connected VL");
+    // A failed read leaves the actual set as it was before the load.
+    const uint32_t first = actual_->GetFirstAddress();
+    const uint32_t last = actual_->GetLastAddress();
+    const uint8_t valid = actual_->IsValid() ? 1 : 0;
+    std::vector<uint8_t> before;
+    if (actual_->GetData())
+        before.assign(actual_->GetData(), actual_->GetData() + actual_->GetSize());
+    try {
+        if (actual_->ReadAllFromDevice() < 0)
+            throw EX_ErrorWhileLoading("cannot load from connected VL");
+    } catch (...) {
+        if (!before.empty())
+            actual_->Assign(first, last, before.data(), valid, nullptr);
+        throw;
+    }
+    if (old_)
+        old_->CopyFrom(*actual_);
+    loadedFromDevice_ = 1;
+    if (deviceImage_)
+        deviceImage_->CopyFrom(*actual_);
+    ForEachParameter(ClearChanged);
+    UpdateStatus([](StsVLInfo& s) {
+        s.ClearModified();
+        s.ClearStatusBits();
+        s.SetSourceDevice();
+    });
+}
+
+bool VlCfgConfigManager::StoreToDevice(uint8_t confirm)
+{
+    std::vector<AdressRange> ranges;
+    try {
+        if (!loadedFromDevice_)
+            ForEachParameter(MarkChanged);
+        ranges = GetTransferRanges();
+        if (ranges.empty())
+            return false;
+        if (confirm)
+            BeginTransfer();
+    } catch (const EX_Base&) {
+        throw;
+    } catch (...) {
+        throw EX_ErrorWhileStoring("Non-EX_Base-error occured");
+    }
+
+    bool whole = false;
+    bool ok = false;
+    try {
+        whole = IsWholeImage(ranges);
+        if (whole || HasMarkedRange(ranges)) {
+            int r =
+                whole ? actual_->WriteAllToDevice() : actual_->WriteImageToDevice(ranges[0].first, ranges[0].last, 1);
+            if (r == 1) {
+                if (notifyCallback_) {
+                    TransferLock().Lock(0);
+                    notifyCallback_(this, notifyWords);
+                    if (whole) {
+                        std::fill(std::begin(notifyWords), std::end(notifyWords), uint16_t{1});
+                        notifyCallback_(this, notifyWords);
+                        std::fill(std::begin(notifyWords), std::end(notifyWords), uint16_t{0});
+                        notifyWords[0] = 99;
+                    }
+                    TransferLock().Unlock();
+                }
+                ok = ConfirmTransfer();
+            } else {
+                ok = true;
+            }
+            if (ok && deviceImage_)
+                deviceImage_->CopyFrom(*actual_);
+        } else {
+            if (!deviceImage_)
+                throw EX_ErrorWhileStoring("device image not given.");
+            VlCfgConfigData::Iterator from(actual_);
+            VlCfgConfigData::Iterator to(deviceImage_);
+            for (size_t i = 0; i < ranges.size(); ++i) {
+                MscSleep(1000);
+                for (uint32_t a = ranges[i].first; a <= ranges[i].last && a >= ranges[i].first; ++a)
+                    to.Set(a, from.Get(a));
+                bool lastRange = i + 1 == ranges.size();
+                if (deviceImage_->WriteImageToDevice(ranges[i].first, ranges[i].last, lastRange ? 1 : 0) == 1) {
+                    ConfirmTransfer();
+                    EndTransfer(whole, false);
+                    throw EX_ErrorWhileStoring("Config-data should be confirmed.");
+                }
+            }
+            ok = true;
+        }
+        if (ok)
+            UpdateStatus([](StsVLInfo& s) {
+                s.ClearModified();
+                s.ClearStatusBits();
+                s.SetSourceDevice();
+            });
+    } catch (...) {
+        if (confirm)
+            EndTransfer(whole, false);
+        try {
+            throw;
+        } catch (const EX_Base&) {
+            throw;
+        } catch (...) {
+            throw EX_ErrorWhileStoring("Non-EX_Base-error occured");
+        }
+    }
+    if (confirm)
+        EndTransfer(whole, ok);
+    if (ok) {
+        if (old_)
+            old_->CopyFrom(*actual_);
+        loadedFromDevice_ = 1;
+        ForEachParameter(ClearChanged);
+    }
+    return ok;
+}
+
+void VlCfgConfigManager::LoadStandard()
+{
+    if (!standard_ || !actual_)
+        return;
+    actual_->CopyFrom(*standard_);
+    ForEachParameter(MarkChanged);
+    UpdateStatus([](StsVLInfo& s) { s.SetSourceDevice(); });
+}
+
+void VlCfgConfigManager::RestoreOld()
+{
+    if (!old_ || !actual_)
+        return;
+    actual_->CopyFrom(*old_);
+    ForEachParameter(ClearChanged);
+    const bool fromDevice = loadedFromDevice_ != 0;
+    UpdateStatus([fromDevice](StsVLInfo& s) { fromDevice ? s.SetSourceDevice() : s.SetSourceFile(); });
+}
+
+void VlCfgConfigManager::SaveActual(std::ostream& out)
+{
+    if (!actual_)
+        return;
+    actual_->Write(out);
+    if (old_)
+        old_->CopyFrom(*actual_);
+    loadedFromDevice_ = 0;
+    ForEachParameter(ClearChanged);
+    UpdateStatus([](StsVLInfo& s) {
+        s.ClearModified();
+        s.ClearStatusBits();
+        s.SetSourceFile();
+    });
+}
+
+void VlCfgConfigManager::LoadActual(std::istream&)
+{
+    // The authority level of a stored block cannot be checked without an access-level service.
+    throw EX_AuthorityInvalid(0);
+}
+
+void VlCfgConfigManager::BeginTemporary()
+{
+    if (!actual_ || !temporary_)
+        return;
+    temporary_->CopyFrom(*actual_);
+    ForEachParameter(ClearChangedTemporary);
+}
+
+void VlCfgConfigManager::ApplyTemporary()
+{
+    if (!actual_ || !temporary_)
+        return;
+    actual_->CopyFrom(*temporary_);
+    ForEachParameter(MarkChangedWhereTemporary);
+}
+
+void VlCfgConfigManager::TemporaryFromOld()
+{
+    if (!old_ || !temporary_)
+        return;
+    temporary_->CopyFrom(*old_);
+    ForEachParameter(ClearChangedTemporary);
+}
+
+void VlCfgConfigManager::AcceptActual()
+{
+    if (!old_ || !actual_)
+        return;
+    old_->CopyFrom(*actual_);
+    ForEachParameter(ClearBoth);
+}
+
+uint8_t VlCfgConfigManager::GetAccessRight(const Parameter*)
+{
+    return 0;
+}
+
+bool VlCfgConfigManager::GetChangedRanges(AdressRange*& ranges, uint32_t& count)
+{
+    ranges = nullptr;
+    count = 0;
+    if (maximumRangeCount_ == 0)
+        return false;
+    std::vector<AdressRange> found;
+    VlCfgConfigLayout::SerialIterator it(*layout_);
+    while (it.HasMore()) {
+        Parameter* p = nullptr;
+        it.Next(p);
+        if (!p || !p->IsChanged() || p->GetType() == Parameter::STRUCTURE)
+            continue;
+        uint32_t size = Parameter::TypeSize(p->GetType());
+        if (p->GetType() == Parameter::STRING)
+            size *= p->GetAddition();
+        found.push_back({p->GetAddress(), p->GetAddress() + (size ? size - 1 : 0), 0});
+    }
+    std::sort(found.begin(), found.end(), [](const AdressRange& a, const AdressRange& b) { return a.first < b.first; });
+    std::vector<AdressRange> merged;
+    for (const AdressRange& r : found) {
+        if (!merged.empty() && r.first == merged.back().last + 1)
+            merged.back().last = r.last;
+        else
+            merged.push_back(r);
+    }
+    if (merged.size() > maximumRangeCount_)
+        return false;
+    ranges = new (std::nothrow) AdressRange[merged.empty() ? 1 : merged.size()];
+    if (!ranges)
+        throw EX_ParameterNotCreated("Cannot create array of parameter-pointer");
+    std::copy(merged.begin(), merged.end(), ranges);
+    count = static_cast<uint32_t>(merged.size());
+    return true;
+}
+
+void VlCfgConfigManager::WaitForConnection(uint32_t count)
+{
+    auto connected = [] {
+        try {
+            return StsVLInfo::GetUser()->IsConnected() != 0;
+        } catch (...) {
+            return false;
+        }
+    };
+    MscProgressSetText("WAIT_FOR_CONNECTION");
+    for (uint32_t i = 0; i < count && connected(); ++i)
+        MscSleep(500);
+    MscProgressStep(1);
+    for (uint32_t i = 0; i < 2 * count && !connected(); ++i)
+        MscSleep(500);
 }

@@ -101,4 +101,19 @@ TEST(FuzzCorpus, DataBlock)
     RunCorpus("datablock", dctfuzz::DataBlock, 3000);
 }
 
+TEST(FuzzCorpus, Description)
+{
+    RunCorpus("description", dctfuzz::Description, 3000);
+}
+
+TEST(FuzzCorpus, GroupConversion)
+{
+    RunCorpus("groupconversion", dctfuzz::GroupConversion, 5000);
+}
+
+TEST(FuzzCorpus, Project)
+{
+    RunCorpus("project", dctfuzz::Project, 2000);
+}
+
 } // namespace

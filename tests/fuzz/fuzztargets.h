@@ -25,4 +25,7 @@ int Container(const uint8_t* data, size_t size);
 int Language(const uint8_t* data, size_t size);
 int Layout(const uint8_t* data, size_t size);
 int DataBlock(const uint8_t* data, size_t size);
+int Description(const uint8_t* data, size_t size);
+int GroupConversion(const uint8_t* data, size_t size);
+int Project(const uint8_t* data, size_t size);
 } // namespace dctfuzz

@@ -80,7 +80,7 @@ void BootTest::SetUp()
 {
     DeleteBootBuffer();
     rec_ = Recorder{};
-    setenv("DCT_FWBOOT_TIME_DIVISOR", "5", 1);
+    setenv("DCT_FWBOOT_TIME_DIVISOR", "2", 1);
 }
 
 void BootTest::TearDown()

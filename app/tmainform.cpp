@@ -1,0 +1,1211 @@
+#include "tmainform.h"
+
+#include "appeditionproject.h"
+#include "devicegraphicalconfigurationmanager.h"
+#include "editions.h"
+#include "langreader.h"
+#include "langtext.h"
+#include "notificationbase.h"
+#include "posix/paths.h"
+#include "programentry.h"
+#include "programmessages.h"
+#include "projectcommands.h"
+#include "projecttreepane.h"
+#include "projectwindow.h"
+#include "protocol/comserialitf.h"
+#include "protocol/ptkbase.h"
+#include "protocol/ptkinterface.h"
+#include "qt/cursorguard.h"
+#include "qt/guardedslot.h"
+#include "qt/imagelist.h"
+#include "qt/panelstatusbar.h"
+#include "qt/prompts.h"
+#include "qt/settingsstore.h"
+#include "qt/treelist.h"
+#include "qt/wincolor.h"
+#include "stsvlinfo.h"
+#include "taboutbox.h"
+#include "vlcfgconfigmanager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const char* kLanguageDe = ".\\language\\dct_language_de.cfg";
+const char* kLanguageEng = ".\\language\\dct_language_eng.cfg";
+const char* kLanguageFr = ".\\language\\dct_language_fr.cfg";
+const char* kLanguagePattern = ".\\language\\dct_language*.cfg";
+
+// Indexes of the tool pages' pictures.
+enum {
+    PAGE_IMAGE_GRAPHIK = 1,
+    PAGE_IMAGE_TERMINAL = 2,
+    PAGE_IMAGE_BOOT = 3,
+    PAGE_IMAGE_ASSISTANT = 4,
+    PAGE_IMAGE_VIEWER = 5
+};
+
+QImage Picture(const char* name)
+{
+    return QImage(QString(":/pictures/") + name);
+}
+
+void SetCaptionAndHint(QAction* action, const char* section, const char* key)
+{
+    action->setText(LangText(section, key));
+    action->setToolTip(QString::fromLatin1(LangReader::GetDescription(section, key)));
+    action->setStatusTip(action->toolTip());
+}
+
+void SetCaption(QAction* action, const char* section, const char* key)
+{
+    action->setText(LangText(section, key));
+}
+
+QToolBar* FlatToolBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    return bar;
+}
+
+} // namespace
+
+// --- MDI client ---
+
+TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
+{
+    setObjectName("MdiClient");
+    setBackground(QColor(0x80, 0x80, 0x80));
+}
+
+void TMdiClient::SetPictures(const QImage& tile, const QImage& tileSize, const QImage& centre)
+{
+    tile_ = tile;
+    tileStep_ = tileSize.size();
+    centre_ = centre;
+    viewport()->update();
+}
+
+QPoint TMdiClient::CentrePosition(const QSize& screen, const QSize& picture)
+{
+    const int x = (screen.width() - 200 - picture.width()) / 2;
+    const int y = (screen.height() - 120 - picture.height()) / 2;
+    return QPoint(x < 0 ? 0 : x, y < 0 ? 0 : y);
+}
+
+void TMdiClient::paintEvent(QPaintEvent* event)
+{
+    if (!installed_) {
+        QMdiArea::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), background());
+    const QWidget* frame = window();
+    if (!tile_.isNull() && tileStep_.width() > 0 && tileStep_.height() > 0) {
+        const QSize client = frame->size();
+        for (int i = 0; i <= client.height() / tileStep_.height(); ++i)
+            for (int j = 0; j <= client.width() / tileStep_.width(); ++j)
+                painter.drawImage(j * tileStep_.width(), i * tileStep_.height(), tile_);
+    }
+    if (!centre_.isNull()) {
+        const QScreen* screen = frame->screen();
+        const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+        painter.drawImage(CentrePosition(size, centre_.size()), centre_);
+    }
+}
+
+// --- Main window ---
+
+QColor TMainForm::LabelColor(const QLabel* label)
+{
+    return label->palette().color(QPalette::Window);
+}
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
+{
+    MainForm = this;
+    setObjectName("MainForm");
+    resize(792, 534);
+
+    // The edition decides everything else; an unknown title ends the program before any window.
+    edition = EditionFromTitle(ApplicationTitle());
+    const EditionInfo* info = FindEdition(edition);
+    if (!info)
+        std::exit(0);
+
+    BuildImageLists();
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
+    BuildProjectBar();
+    BuildStatusBar();
+    BuildColourLabels();
+    BuildProjectCommands();
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(ToolBar1);
+    ProjectBarSplitter = new QSplitter(Qt::Horizontal, central);
+    ProjectBarSplitter->setObjectName("ProjectBarSplitter");
+    ProjectBarSplitter->setChildrenCollapsible(false);
+    MdiClient = new TMdiClient(ProjectBarSplitter);
+    ProjectBarSplitter->addWidget(ProjectBar);
+    ProjectBarSplitter->addWidget(MdiClient);
+    ProjectBarSplitter->setStretchFactor(1, 1);
+    ProjectBarSplitter->setSizes({173, 619});
+    column->addWidget(ProjectBarSplitter, 1);
+    column->addWidget(StatusBar);
+    column->addWidget(HintBar);
+    setCentralWidget(central);
+    connect(ProjectBarSplitter, &QSplitter::splitterMoved, this,
+            [this] { plat::RunGuarded([this] { ProjectBarResize(); }); });
+
+    // Multinet and daisy chains belong to the reader edition only.
+    MainMenuDeviceNewMultinet->setVisible(info->multinet);
+    MainMenuDeviceNewDaisyChain->setVisible(info->multinet);
+    ProjectPopupMenuNewMultinet->setVisible(info->multinet);
+    ProjectPopupMenuNewDaisyChain->setVisible(info->multinet);
+    projectFilter = info->filter;
+    projectDefaultExt = info->defaultExt;
+
+    const std::string base = info->baseKey;
+    projectKey = base + "Project";
+    projectValueName = "Path";
+    languageKey = base + "Language";
+    languageValueName = "Language";
+    communicationKey = base + "Communication";
+    serialDeviceKey = base + "Communication\\SerialDevice";
+    protocolKey = base + "Protocol";
+    framingKey = base + "Protocol\\Framing";
+    terminalTransmitKey = base + "Terminal\\Options\\Transmit";
+    terminalReceiveKey = base + "Terminal\\Options\\Receive";
+    terminalOptionsKey = base + "Terminal\\Options\\Terminal";
+    bootKey = base + "Boot";
+    viewerKey = base + "Viewer";
+    presentationKey = base + "Presentation";
+
+    setWindowTitle(info->title);
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(Picture(edition == EDITION_TQ20 ? "programicon_tq.png" : "programicon.png"))));
+}
+
+TMainForm::~TMainForm()
+{
+    if (CfgChangeEntry::Current() == this)
+        CfgChangeEntry::SetCurrent(nullptr);
+    if (MainForm == this)
+        MainForm = nullptr;
+}
+
+QAction* TMainForm::NewAction(const char* name, const char* text, int image)
+{
+    auto* action = new QAction(QString::fromLatin1(text), this);
+    action->setObjectName(name);
+    if (image >= 0)
+        ProjectImageList->Bind(action, image);
+    return action;
+}
+
+QAction* TMainForm::Action(const QString& name) const
+{
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TMainForm::FindChildForm(const QString& name) const
+{
+    for (QMdiSubWindow* sub : MdiClient->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub->widget();
+    return nullptr;
+}
+
+void TMainForm::BuildImageLists()
+{
+    ProjectImageList = new plat::ImageList(16, 16, this);
+    ProjectImageList->AddStrip(Picture("project16.png"));
+    PageControlToolsImagesList = new plat::ImageList(16, 16, this);
+    PageControlToolsImagesList->AddStrip(Picture("tools16.png"));
+    ProjectTreeImageList = new plat::ImageList(16, 16, this);
+    ProjectTreeImageList->AddStrip(Picture("tree16.png"));
+    TerminalImageList = new plat::ImageList(16, 16, this);
+    TerminalImageList->AddStrip(Picture("terminal16.png"));
+    ToolsTreeConfigImageList = new plat::ImageList(16, 16, this);
+    ToolsTreeConfigImageList->AddStrip(Picture("treecfg16.png"));
+    ToolsAssistantImageList = new plat::ImageList(16, 16, this);
+    ToolsAssistantImageList->AddStrip(Picture("tools16.png"));
+    DefineProjectGeneralImageList = new plat::ImageList(18, 18, this);
+    DefineProjectGeneralImageList->AddStrip(Picture("marks18.png"));
+    iHinterg = Picture("tile.png");
+    iHintergTQ = Picture("tile_tq.png");
+    iHintergDXR = Picture("centre_dxr.png");
+    iHintergKMV = Picture("centre_kmv.png");
+    iHintergTQ20 = Picture("centre_tq20.png");
+}
+
+void TMainForm::BuildActions()
+{
+    // Main actions, with the English texts of the window definition.
+    ProjectNew = NewAction("ProjectNew", "New", 0);
+    ProjectOpen = NewAction("ProjectOpen", "Open", 1);
+    ProjectSave = NewAction("ProjectSave", "Save", 2);
+    ProjectSaveAs = NewAction("ProjectSaveAs", "Save as", 3);
+    ProjectView = NewAction("ProjectView", "Info", 4);
+    Exit = NewAction("Exit", "Exit", 5);
+    HelpContents = NewAction("HelpContents", "Contents", 6);
+    HelpIndex = NewAction("HelpIndex", "Index", 7);
+    HelpUsing = NewAction("HelpUsing", "Using help", 8);
+    ProductInfo = NewAction("ProductInfo", "Product information", 9);
+    Info = NewAction("Info", "About", 10);
+    DXRNew = NewAction("DXRNew", "New device", 11);
+    SaveToDevice = NewAction("SaveToDevice", "Save to device", 12);
+    LoadFromDevice = NewAction("LoadFromDevice", "Load from device", 13);
+    DXRInfo = NewAction("DXRInfo", "Device info", 14);
+    DXRPresentation = NewAction("DXRPresentation", "Device info", 14);
+    LoadStandardValues = NewAction("LoadStandardValues", "Load standard values", 22);
+    KommunicationOptions = NewAction("KommunicationOptions", "Communication", 15);
+    LanguageGerman = NewAction("LanguageGerman", "German");
+    LanguageEnglish = NewAction("LanguageEnglish", "English");
+    LanguageFrance = NewAction("LanguageFrance", "French");
+    WindowsMinimize = NewAction("WindowsMinimize", "Minimize", 16);
+    for (QAction* a : {LanguageGerman, LanguageEnglish, LanguageFrance})
+        a->setCheckable(true);
+
+    ProjectPopupMenuActionListNewDevice = NewAction("ProjectPopupMenuActionListNewDevice", "Device", 11);
+    ProjectPopupMenuActionListNewProject = NewAction("ProjectPopupMenuActionListNewProject", "Project", 18);
+    ProjectPopupMenuActionListNewMultinet = NewAction("ProjectPopupMenuActionListNewMultinet", "Multinet", 19);
+    ProjectPopupMenuActionListNewDaisyChain = NewAction("ProjectPopupMenuActionListNewDaisyChain", "Daisy chain", 20);
+    ProjectPopupMenuActionListNewSubProject = NewAction("ProjectPopupMenuActionListNewSubProject", "Sub project", 18);
+    ProjectPopupMenuActionListNewSection = NewAction("ProjectPopupMenuActionListNewSection", "Section", 17);
+    ProjectPopupMenuActionListDeleteDevice = NewAction("ProjectPopupMenuActionListDeleteDevice", "Delete", 23);
+
+    TerminalLoadFile = NewAction("TerminalLoadFile", "Load file");
+    TerminalSendFile = NewAction("TerminalSendFile", "Send file");
+    TerminalSaveAs = NewAction("TerminalSaveAs", "Save as");
+    TerminalPrint = NewAction("TerminalPrint", "Print");
+    TerminalClear = NewAction("TerminalClear", "Clear");
+    TerminalOptions = NewAction("TerminalOptions", "Options");
+    TerminalDeviceFactoryDefault = NewAction("TerminalDeviceFactoryDefault", "Factory default");
+    TerminalDeviceReset = NewAction("TerminalDeviceReset", "Reset");
+    TerminalDeviceInfo = NewAction("TerminalDeviceInfo", "Version");
+    TerminalDeviceActivation = NewAction("TerminalDeviceActivation", "Activation");
+    TerminalDeviceDeactivation = NewAction("TerminalDeviceDeactivation", "Deactivation");
+    TerminalSendUserCommand = NewAction("TerminalSendUserCommand", "User command");
+    TerminalDefineCommand = NewAction("TerminalDefineCommand", "Define command");
+    TerminalExit = NewAction("TerminalExit", "Exit");
+    const QAction* terminalActions[] = {TerminalLoadFile, TerminalSaveAs,        TerminalPrint,
+                                        TerminalClear,    TerminalDefineCommand, TerminalSendUserCommand};
+    for (int i = 0; i < int(std::size(terminalActions)); ++i)
+        TerminalImageList->Bind(const_cast<QAction*>(terminalActions[i]), i);
+
+    CollapsTree = NewAction("CollapsTree", "Collapse");
+    ExpandTree = NewAction("ExpandTree", "Expand");
+    ExpandTreeStd = NewAction("ExpandTreeStd", "Expand differences");
+    ExpandTreeErr = NewAction("ExpandTreeErr", "Expand errors");
+    const QAction* treeActions[] = {CollapsTree, ExpandTree, ExpandTreeStd, ExpandTreeErr};
+    for (int i = 0; i < 4; ++i)
+        ToolsTreeConfigImageList->Bind(const_cast<QAction*>(treeActions[i]), i);
+
+    AssistantStartDXR60AutoReflAct = NewAction("AssistantStartDXR60AutoReflAct", "Reflector assistant");
+    ViewerValueGraphic = NewAction("ViewerValueGraphic", "Position values");
+    ToolsAssistantImageList->Bind(AssistantStartDXR60AutoReflAct, PAGE_IMAGE_ASSISTANT);
+    ToolsAssistantImageList->Bind(ViewerValueGraphic, PAGE_IMAGE_VIEWER);
+
+    // What has no window or command yet stays disabled.
+    for (QAction* a : {ProjectSave, ProjectSaveAs, ProjectView, HelpIndex, HelpUsing, SaveToDevice, LoadFromDevice,
+                       DXRInfo, DXRPresentation, LanguageFrance, TerminalOptions, LoadStandardValues})
+        a->setEnabled(false);
+    DXRPresentation->setVisible(false);
+    for (QAction* a : {ProjectNew, ProjectOpen, HelpContents, ProductInfo, DXRNew, KommunicationOptions,
+                       ProjectPopupMenuActionListNewDevice, ProjectPopupMenuActionListNewProject,
+                       ProjectPopupMenuActionListNewMultinet, ProjectPopupMenuActionListNewDaisyChain,
+                       ProjectPopupMenuActionListNewSubProject, ProjectPopupMenuActionListNewSection,
+                       ProjectPopupMenuActionListDeleteDevice, AssistantStartDXR60AutoReflAct, ViewerValueGraphic})
+        a->setEnabled(false);
+    for (QAction* a : {TerminalLoadFile, TerminalSendFile, TerminalSaveAs, TerminalPrint, TerminalClear,
+                       TerminalDeviceFactoryDefault, TerminalDeviceReset, TerminalDeviceInfo, TerminalDeviceActivation,
+                       TerminalDeviceDeactivation, TerminalSendUserCommand, TerminalDefineCommand, TerminalExit,
+                       CollapsTree, ExpandTree, ExpandTreeStd, ExpandTreeErr})
+        a->setEnabled(false);
+
+    auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { plat::RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    guarded(Exit, &TMainForm::ExitExecute);
+    guarded(Info, &TMainForm::InfoExecute);
+    guarded(WindowsMinimize, &TMainForm::WindowsMinimizeExecute);
+    guarded(LanguageGerman, &TMainForm::LanguageGermanExecute);
+    guarded(LanguageEnglish, &TMainForm::LanguageEnglishExecute);
+    guarded(LanguageFrance, &TMainForm::LanguageFranceExecute);
+    guarded(KommunicationOptions, &TMainForm::KommunicationOptionsExecute);
+}
+
+void TMainForm::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu");
+    MainMenuProject = bar->addMenu("Project");
+    MainMenuProject->setObjectName("MainMenuProject");
+    MainMenuProject->addActions({ProjectNew, ProjectOpen, ProjectSave, ProjectSaveAs});
+    MainMenuProject->addSeparator();
+    MainMenuProject->addAction(ProjectView);
+    MainMenuProject->addSeparator();
+    MainMenuProject->addAction(Exit);
+
+    MainMenuDevice = bar->addMenu("Device");
+    MainMenuDevice->setObjectName("MainMenuDevice");
+    MainMenuDeviceNew = MainMenuDevice->addMenu("New");
+    MainMenuDeviceNew->setObjectName("MainMenuDeviceNew");
+    ProjectImageList->Bind(MainMenuDeviceNew->menuAction(), 11);
+    auto item = [](QMenu* menu, const char* name, QAction* action) {
+        QAction* entry = menu->addAction(action->icon(), action->text());
+        entry->setObjectName(name);
+        entry->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, entry, [entry, action] {
+            entry->setEnabled(action->isEnabled());
+            entry->setIcon(action->icon());
+        });
+        connect(entry, &QAction::triggered, action, &QAction::trigger);
+        return entry;
+    };
+    MainMenuDeviceNewProject =
+        item(MainMenuDeviceNew, "MainMenuDeviceNewProject", ProjectPopupMenuActionListNewProject);
+    MainMenuDeviceNewSingle = item(MainMenuDeviceNew, "MainMenuDeviceNewSingle", ProjectPopupMenuActionListNewDevice);
+    MainMenuDeviceNewMultinet =
+        item(MainMenuDeviceNew, "MainMenuDeviceNewMultinet", ProjectPopupMenuActionListNewMultinet);
+    MainMenuDeviceNewDaisyChain =
+        item(MainMenuDeviceNew, "MainMenuDeviceNewDaisyChain", ProjectPopupMenuActionListNewDaisyChain);
+    MainMenuDeviceNewSubProject =
+        item(MainMenuDeviceNew, "MainMenuDeviceNewSubProject", ProjectPopupMenuActionListNewSubProject);
+    MainMenuDevice->addAction(ProjectPopupMenuActionListDeleteDevice);
+    MainMenuDevice->addSeparator();
+    MainMenuDevice->addActions({LoadFromDevice, SaveToDevice, LoadStandardValues});
+    MainMenuDevice->addSeparator();
+    MainMenuDevice->addActions({DXRInfo, DXRPresentation});
+
+    MainMenuOptions = bar->addMenu("Options");
+    MainMenuOptions->setObjectName("MainMenuOptions");
+    MainMenuOptions->addAction(KommunicationOptions);
+    MainMenuLanguage = MainMenuOptions->addMenu("Language");
+    MainMenuLanguage->setObjectName("MainMenuLanguage");
+    MainMenuLanguage->addActions({LanguageGerman, LanguageEnglish, LanguageFrance});
+
+    MainMenuWindow = bar->addMenu("Window");
+    MainMenuWindow->setObjectName("MainMenuWindow");
+    MainMenuWindow->addAction(WindowsMinimize);
+
+    MainMenuHelp = bar->addMenu("Help");
+    MainMenuHelp->setObjectName("MainMenuHelp");
+    MainMenuHelp->addActions({HelpContents, HelpIndex, HelpUsing});
+    MainMenuHelp->addSeparator();
+    MainMenuHelp->addActions({ProductInfo, Info});
+
+    ProjectPopupMenu = new QMenu(this);
+    ProjectPopupMenu->setObjectName("ProjectPopupMenu");
+    ProjectPopupMenuNew = ProjectPopupMenu->addMenu("New");
+    ProjectPopupMenuNew->setObjectName("ProjectPopupMenuNew");
+    ProjectPopupMenuNewProject =
+        item(ProjectPopupMenuNew, "ProjectPopupMenuNewProject", ProjectPopupMenuActionListNewProject);
+    ProjectPopupMenuNewDevice =
+        item(ProjectPopupMenuNew, "ProjectPopupMenuNewDevice", ProjectPopupMenuActionListNewDevice);
+    ProjectPopupMenuNewMultinet =
+        item(ProjectPopupMenuNew, "ProjectPopupMenuNewMultinet", ProjectPopupMenuActionListNewMultinet);
+    ProjectPopupMenuNewDaisyChain =
+        item(ProjectPopupMenuNew, "ProjectPopupMenuNewDaisyChain", ProjectPopupMenuActionListNewDaisyChain);
+    ProjectPopupMenuNewSubProject =
+        item(ProjectPopupMenuNew, "ProjectPopupMenuNewSubProject", ProjectPopupMenuActionListNewSubProject);
+    ProjectPopupMenu->addAction(ProjectPopupMenuActionListDeleteDevice);
+    ProjectPopupMenu->addSeparator();
+    ProjectPopupMenu->addActions({LoadFromDevice, SaveToDevice, LoadStandardValues});
+    ProjectPopupMenu->addSeparator();
+    ProjectPopupMenu->addActions({DXRInfo, DXRPresentation});
+}
+
+void TMainForm::BuildToolBar()
+{
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setFixedHeight(57);
+    // Flat, tight buttons: the project panel holds its seven buttons in its fixed width.
+    ToolBar1->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; border: none; } QToolButton { padding: 1px; }");
+    auto* row = new QHBoxLayout(ToolBar1);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    ProjectToolbarPanel = new QWidget(ToolBar1);
+    ProjectToolbarPanel->setObjectName("ProjectToolbarPanel");
+    ProjectToolbarPanel->setFixedWidth(174);
+    auto* stack = new QVBoxLayout(ProjectToolbarPanel);
+    stack->setContentsMargins(2, 1, 2, 1);
+    stack->setSpacing(0);
+    ProjectToolbarPanelToolbarApplication = FlatToolBar(ProjectToolbarPanel, "ProjectToolbarPanelToolbarApplication");
+    ProjectToolbarPanelToolbarApplication->addActions({ProjectNew, ProjectOpen, ProjectSave});
+    ProjectToolbarPanelToolbarApplication->addSeparator();
+    ProjectToolbarPanelToolbarApplication->addActions({ProjectView, HelpContents});
+    ProjectToolbarPanelToolbarApplication->addSeparator();
+    ProjectToolbarPanelToolbarApplication->addAction(Exit);
+    ProjectToolbarPanelToolbarProject = FlatToolBar(ProjectToolbarPanel, "ProjectToolbarPanelToolbarProject");
+    ProjectToolbarPanelToolbarProject->addAction(DXRNew);
+    ProjectToolbarPanelToolbarProject->addSeparator();
+    ProjectToolbarPanelToolbarProject->addActions({SaveToDevice, LoadFromDevice});
+    ProjectToolbarPanelToolbarProject->addSeparator();
+    ProjectToolbarPanelToolbarProject->addActions({DXRInfo, ProductInfo, LoadStandardValues});
+    ProjectToolbarPanelToolbarProject->setEnabled(false);
+    stack->addWidget(ProjectToolbarPanelToolbarApplication);
+    stack->addWidget(ProjectToolbarPanelToolbarProject);
+    row->addWidget(ProjectToolbarPanel);
+
+    PageControlToolsPanel = new QWidget(ToolBar1);
+    PageControlToolsPanel->setObjectName("PageControlToolsPanel");
+    auto* toolsRow = new QHBoxLayout(PageControlToolsPanel);
+    toolsRow->setContentsMargins(0, 1, 0, 0);
+    PageControlTools = new QTabWidget(PageControlToolsPanel);
+    PageControlTools->setObjectName("PageControlTools");
+    PageControlTools->setIconSize(QSize(16, 16));
+    PageControlTools->setDocumentMode(true);
+    toolsRow->addWidget(PageControlTools);
+    row->addWidget(PageControlToolsPanel, 1);
+
+    auto page = [this](const char* name, const char* caption, int image, QToolBar** bar, const char* barName) {
+        auto* widget = new QWidget(PageControlTools);
+        widget->setObjectName(name);
+        auto* line = new QHBoxLayout(widget);
+        line->setContentsMargins(2, 0, 2, 0);
+        *bar = FlatToolBar(widget, barName);
+        line->addWidget(*bar, 1);
+        const int index = PageControlTools->addTab(widget, caption);
+        if (image >= 0)
+            PageControlTools->setTabIcon(index, PageControlToolsImagesList->Icon(image));
+        return widget;
+    };
+    PageControlTerminal = page("PageControlTerminal", "Terminal", PAGE_IMAGE_TERMINAL, &PageControlTerminalToolBar,
+                               "PageControlTerminalToolBar");
+    PageControlTerminalToolBar->addActions({TerminalLoadFile, TerminalSaveAs, TerminalPrint});
+    PageControlTerminalToolBar->addSeparator();
+    PageControlTerminalToolBar->addActions({TerminalClear, TerminalDefineCommand});
+    ToolButtonTerminalUserCommand = new QToolButton(PageControlTerminalToolBar);
+    ToolButtonTerminalUserCommand->setObjectName("ToolButtonTerminalUserCommand");
+    ToolButtonTerminalUserCommand->setDefaultAction(TerminalSendUserCommand);
+    ToolButtonTerminalUserCommand->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolButtonTerminalUserCommand->setAutoRaise(true);
+    PageControlTerminalToolBar->addWidget(ToolButtonTerminalUserCommand);
+    TerminalStatusPanelNoLinesLabel = new QLabel("Lines", PageControlTerminal);
+    TerminalStatusPanelNoLinesLabel->setObjectName("TerminalStatusPanelNoLinesLabel");
+    TerminalStatusPanelNoLines = new QLineEdit("0", PageControlTerminal);
+    TerminalStatusPanelNoLines->setObjectName("TerminalStatusPanelNoLines");
+    TerminalStatusPanelNoLines->setReadOnly(true);
+    TerminalStatusPanelNoLines->setFixedWidth(60);
+    TerminalStatusPanelNoLines->setAlignment(Qt::AlignRight);
+    QPalette red = TerminalStatusPanelNoLines->palette();
+    red.setColor(QPalette::Text, Qt::red);
+    TerminalStatusPanelNoLines->setPalette(red);
+    auto* line = static_cast<QHBoxLayout*>(PageControlTerminal->layout());
+    line->addWidget(TerminalStatusPanelNoLinesLabel);
+    line->addWidget(TerminalStatusPanelNoLines);
+    PageControlTerminal->setEnabled(false);
+
+    PageControlTreeConfiguration = page("PageControlTreeConfiguration", "Tree configuration", -1,
+                                        &PageControlTreeConfigurationToolBar, "PageControlTreeConfigurationToolBar");
+    PageControlTreeConfigurationToolBar->addActions({CollapsTree, ExpandTree, ExpandTreeStd, ExpandTreeErr});
+    QToolBar* graphikBar = nullptr;
+    PageControlGraphikConfiguration = page("PageControlGraphikConfiguration", "Graphic configuration",
+                                           PAGE_IMAGE_GRAPHIK, &graphikBar, "PageControlGraphikConfigurationToolBar");
+    QToolBar* assistantBar = nullptr;
+    PageControlAssistant =
+        page("PageControlAssistant", "Assistant", PAGE_IMAGE_ASSISTANT, &assistantBar, "PageControlAssistantToolBar");
+    PageControlAssistantToolButton1 = new QToolButton(assistantBar);
+    PageControlAssistantToolButton1->setObjectName("PageControlAssistantToolButton1");
+    PageControlAssistantToolButton1->setAutoRaise(true);
+    PageControlAssistantToolButton1->setVisible(false);
+    assistantBar->addWidget(PageControlAssistantToolButton1);
+    QToolBar* bootBar = nullptr;
+    PageControlBoot = page("PageControlBoot", "Boot", PAGE_IMAGE_BOOT, &bootBar, "PageControlBootToolBar");
+    for (QWidget* hidden : {PageControlTreeConfiguration, PageControlGraphikConfiguration, PageControlBoot}) {
+        hidden->setEnabled(false);
+        PageControlTools->setTabVisible(PageControlTools->indexOf(hidden), false);
+    }
+}
+
+void TMainForm::BuildProjectBar()
+{
+    ProjectBar = new QWidget(this);
+    ProjectBar->setObjectName("ProjectBar");
+    ProjectBar->setMinimumWidth(50);
+    auto* box = new QVBoxLayout(ProjectBar);
+    box->setContentsMargins(0, 0, 0, 0);
+    ProjectBarPanel = new QWidget(ProjectBar);
+    ProjectBarPanel->setObjectName("ProjectBarPanel");
+    auto* inner = new QVBoxLayout(ProjectBarPanel);
+    inner->setContentsMargins(1, 1, 1, 1);
+    ProjectTree = new plat::TreeList(ProjectBarPanel);
+    ProjectTree->setObjectName("ProjektTreeView");
+    QFont font = ProjectTree->font();
+    font.setPixelSize(13);
+    ProjectTree->setFont(font);
+    ProjectTree->SetHeaderVisible(false);
+    ProjectTree->SetPopupMenu(ProjectPopupMenu);
+    ProjectTree->setEnabled(false);
+    inner->addWidget(ProjectTree);
+    box->addWidget(ProjectBarPanel);
+}
+
+void TMainForm::BuildStatusBar()
+{
+    StatusBar = new plat::PanelStatusBar(this);
+    StatusBar->setObjectName("StatusBar");
+    StatusBar->SetPanelCount(10);
+    const int widths[10] = {0, 500, 83, 55, 55, 20, 20, 20, 20, 20};
+    for (int i = 0; i < 10; ++i) {
+        StatusBar->SetPanelWidth(i, widths[i]);
+        StatusBar->SetPanelOwnerDraw(i, i > 0);
+        StatusBar->SetPanelAlignment(i, i >= 2 && i <= 7 ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    connect(StatusBar, &plat::PanelStatusBar::drawPanel, this, [this](QPainter* painter, int index, const QRect& rect) {
+        plat::RunGuarded([&] { StatusBarDrawPanel(painter, index, rect); });
+    });
+    HintBar = new plat::PanelStatusBar(this);
+    HintBar->setObjectName("HintBar");
+    HintBar->SetPanelCount(1);
+}
+
+void TMainForm::BuildColourLabels()
+{
+    auto label = [this](const char* name, uint32_t colour, QColor text = Qt::black) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, plat::WinColor(colour));
+        p.setColor(QPalette::WindowText, text);
+        l->setPalette(p);
+        l->setAutoFillBackground(true);
+        l->hide();
+        return l;
+    };
+    DefineProjectErrorPanelColor = label("DefineProjectErrorPanelColor", 0x0000FF);
+    DefineProjectStandardPanelColor = label("DefineProjectStandardPanelColor", 0xB3F2F1);
+    DefineProjectPaintGeneralColor = label("DefineProjectPaintGeneralColor", 0x000000, Qt::white);
+    DefineProjectPaintDisableColor = label("DefineProjectPaintDisableColor", 0x808080);
+    DefineProjectPaintSignalColor = label("DefineProjectPaintSignalColor", 0x008000);
+    DefineProjectPaintSignalInvertColor = label("DefineProjectPaintSignalInvertColor", 0x0000FF);
+    DefineProjectValidActualTreeCellColor = label("DefineProjectValidActualTreeCellColor", 0xFFFFFF);
+}
+
+// --- Frame ---
+
+void TMainForm::FormResize()
+{
+    // The layouts place the tool bar, the project bar and the tree; panel 0 follows the window.
+    StatusBar->SetPanelWidth(0, std::max(0, width() - 800));
+    if (!LangTextsExist())
+        return;
+    // The caption: the edition's name and the project path, cut from the left when too long.
+    const QFontMetrics metrics(font());
+    const int reserve = metrics.horizontalAdvance(LangHeadline("MAIN_FORM")) + 300;
+    QString caption = LangText("MAIN_FORM", FindEdition(edition)->captionKey) + " [ ";
+    const QString path = QString::fromLatin1(projectFileName);
+    const int gauge = metrics.horizontalAdvance(path);
+    if (width() - reserve < gauge) {
+        int pointSize = font().pointSize();
+        if (pointSize <= 0)
+            pointSize = 8;
+        const int n = (gauge + reserve - width()) / pointSize + 10;
+        caption += "..." + (n - 1 < path.size() ? path.mid(n - 1) : QString());
+    } else {
+        caption += path;
+    }
+    setWindowTitle(caption + " ] ");
+}
+
+void TMainForm::ProjectBarResize()
+{
+    for (QMdiSubWindow* sub : MdiClient->subWindowList())
+        sub->resize(width() - ProjectBar->width() - 12, height() - ToolBar1->height() - 88);
+}
+
+void TMainForm::LoadApplicationImageExecute()
+{
+    const QImage& centre = edition == EDITION_DXR ? iHintergDXR : edition == EDITION_KMV ? iHintergKMV : iHintergTQ20;
+    MdiClient->SetPictures(edition == EDITION_TQ20 ? iHintergTQ : iHinterg, iHinterg, centre);
+    MdiClient->Install();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    plat::RunGuarded([this] { FormResize(); });
+}
+
+// --- Start-up and shutdown ---
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    plat::RunGuarded([this] { FormShow(); });
+}
+
+void TMainForm::SetStartScreenStatus(const QString& text)
+{
+    if (AboutBox)
+        AboutBox->SetStatusText(text);
+    emit startScreenStatus(text);
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::FormShow()
+{
+    struct CloseStartScreen {
+        ~CloseStartScreen()
+        {
+            if (AboutBox)
+                AboutBox->EndStartScreen();
+        }
+    } closeStartScreen;
+    StatusBar->SetPanelWidth(0, std::max(0, width() - 800));
+    plat::CursorGuard cursor;
+    ProjectTree->setProperty("Tag", -1);
+    InitApplicationExecute();
+}
+
+void TMainForm::InitApplicationExecute()
+{
+    currentTreePath.clear();
+    SetStartScreenStatus(QString());
+    InitAllToolButtonsExecute();
+    const bool done = plat::RunGuarded([this] {
+        LoadApplicationImageExecute();
+        QCoreApplication::processEvents();
+        CreateNotificationExecute();
+        QCoreApplication::processEvents();
+        CreateGraphicalConfigurationManagerInstanceExecute();
+        QCoreApplication::processEvents();
+        RegisterErrorNotificationExecute();
+        QCoreApplication::processEvents();
+        SetStartScreenStatus("Load the application language file");
+        CreateLanguageExecute();
+        SetStartScreenStatus("Init the application UIR with the current language");
+        InitFormWithActualLanguageExecute();
+        SetStartScreenStatus("Load the last project");
+        LoadLastRegistryProjectExecute();
+        // The communication dialog rebuilds the device link here once it exists.
+        SetStartScreenStatus(QString());
+    });
+    if (!done)
+        SetStartScreenStatus(QString());
+    if (AboutBox)
+        AboutBox->HideStatusBar();
+    CfgChangeEntry::SetCurrent(this);
+}
+
+void TMainForm::CreateNotificationExecute()
+{
+    new NotificationDXR();
+    // The status object lives until the process ends.
+    if (!MscSingleInstance<StsInfoBase>::InstanceExists())
+        new StsVLInfo(0);
+}
+
+void TMainForm::DeleteNotificationExecute()
+{
+    NotificationBase* hub = MscSingleInstance<NotificationBase>::InstancePointer();
+    if (hub)
+        delete hub;
+}
+
+void TMainForm::CreateGraphicalConfigurationManagerInstanceExecute()
+{
+    // The graphical configuration manager joins here once the forms exist.
+}
+
+void TMainForm::DeleteGraphicalConfigurationManagerInstanceExecute() {}
+
+void TMainForm::DeleteConfigManagerExecute()
+{
+    try {
+        VlCfgConfigManager* manager = MscSingleInstance<VlCfgConfigManager>::InstancePointer();
+        if (manager)
+            delete manager;
+    } catch (...) {}
+}
+
+void TMainForm::RequestTerminate()
+{
+    terminateRequested_ = true;
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TMainForm::ExitExecute()
+{
+    if (exited_)
+        return;
+    // A save that was asked for and failed stops the exit as Cancel does: no changes are lost.
+    bool goOn = true;
+    if (!plat::RunGuarded([this, &goOn] { goOn = projectCommands->AskUnsaved(); }) || !goOn) {
+        Tag = 1;
+        return;
+    }
+    exited_ = true;
+    plat::RunGuarded([this] { delete project; });
+    // The terminal and tree view windows run their close handlers here once they exist.
+    UnRegisterErrorNotificationExecute();
+    plat::RunGuarded([this] { DeleteNotificationExecute(); });
+    DeleteLanguageExecute();
+    DeleteConfigManagerExecute();
+    plat::RunGuarded([this] { DeleteGraphicalConfigurationManagerInstanceExecute(); });
+    plat::RunGuarded([this] { SaveLastRegistryProjectExecute(); });
+    // The communication dialog deletes the device link here once it exists.
+    if (CfgChangeEntry::Current() == this)
+        CfgChangeEntry::SetCurrent(nullptr);
+    RequestTerminate();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    plat::RunGuarded([this] { ExitExecute(); });
+    if (Tag != 0) {
+        event->ignore();
+        Tag = 0;
+        return;
+    }
+    event->accept();
+}
+
+void TMainForm::KommunicationOptionsExecute()
+{
+    // Opens the communication dialog once it exists; its menu entry stays disabled until then.
+}
+
+void TMainForm::WindowsMinimizeExecute()
+{
+    for (QMdiSubWindow* sub : MdiClient->subWindowList())
+        sub->showMinimized();
+}
+
+void TMainForm::InfoExecute()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}
+
+// --- Project commands ---
+
+void TMainForm::LoadLastRegistryProjectExecute()
+{
+    projectCommands->LoadLastProject();
+}
+
+void TMainForm::SaveLastRegistryProjectExecute()
+{
+    plat::SettingsStore store;
+    if (store.OpenKey(projectKey, true))
+        store.WriteString(projectValueName, projectFileName);
+    store.CloseKey();
+}
+
+void TMainForm::ProjectSaveExecute()
+{
+    projectCommands->Save();
+}
+
+namespace {
+
+// What the project commands and the tree pane see of the main window.
+class MainFormProjectWindow : public ProjectWindow {
+public:
+    explicit MainFormProjectWindow(TMainForm& form) : f_(form) {}
+
+    int Edition() const override { return f_.edition; }
+    std::string ProjectKey() const override { return f_.projectKey; }
+    AppEditionProject* Project() const override { return dynamic_cast<AppEditionProject*>(f_.project); }
+    void SetProject(std::unique_ptr<AppEditionProject> project) override
+    {
+        delete f_.project;
+        f_.project = project.release();
+    }
+    std::string ProjectFileName() const override { return f_.projectFileName; }
+    void SetProjectFileName(const std::string& name) override { f_.projectFileName = name; }
+    std::string CurrentTreePath() const override { return f_.currentTreePath; }
+    void SetCurrentTreePath(const std::string& path) override { f_.currentTreePath = path; }
+    bool SaveEnabled() const override { return f_.ProjectSave->isEnabled(); }
+    void SetSaveEnabled(bool enabled) override { f_.ProjectSave->setEnabled(enabled); }
+    void SetCaption(const QString& caption) override { f_.setWindowTitle(caption); }
+    void Notify(const std::string& key) override { ShowMessageBoxes(key); }
+    // The open form and the configuration manager borrow the selected device's data sets.
+    void ReleaseDevices() override
+    {
+        CloseGraphicalForm();
+        f_.DeleteConfigManagerExecute();
+    }
+    void ProjectShown() override
+    {
+        for (QAction* a : {f_.ProjectPopupMenuActionListNewDevice, f_.ProjectPopupMenuActionListNewMultinet,
+                           f_.ProjectPopupMenuActionListNewDaisyChain, f_.ProjectPopupMenuActionListNewSubProject,
+                           f_.ProjectPopupMenuActionListNewProject, f_.ProjectPopupMenuActionListDeleteDevice,
+                           f_.DXRNew, f_.ProjectSaveAs, f_.ProjectView})
+            a->setEnabled(true);
+        for (QAction* a : {f_.SaveToDevice, f_.LoadFromDevice, f_.LoadStandardValues, f_.DXRInfo, f_.DXRPresentation,
+                           f_.ProductInfo})
+            a->setEnabled(false);
+        f_.ProjectToolbarPanelToolbarProject->setEnabled(true);
+        for (QWidget* page : {f_.PageControlTreeConfiguration, f_.PageControlGraphikConfiguration,
+                              f_.PageControlAssistant, f_.PageControlBoot})
+            f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(page), false);
+        f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(f_.PageControlTerminal), true);
+        CloseGraphicalForm();
+    }
+    void ProjectClosed() override
+    {
+        f_.ProjectToolbarPanelToolbarProject->setEnabled(false);
+        for (QAction* a : {f_.ProjectSave, f_.ProjectSaveAs, f_.ProjectView})
+            a->setEnabled(false);
+    }
+    // The communication dialog rebuilds the stack here once it exists.
+    void RebuildProtocol() override {}
+    plat::TreeList& Tree() override { return *f_.ProjectTree; }
+    // The device selection runs here once it exists.
+    void TreeCaretChanged(int) override {}
+
+private:
+    static void CloseGraphicalForm()
+    {
+        if (auto* manager = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer())
+            manager->ShowFormForDeviceType(0);
+    }
+
+    TMainForm& f_;
+};
+
+} // namespace
+
+void TMainForm::BuildProjectCommands()
+{
+    projectWindow = std::make_unique<MainFormProjectWindow>(*this);
+    projectTreePane = std::make_unique<ProjectTreePane>(*projectWindow, ProjectTreeImageList, this);
+    projectCommands = std::make_unique<ProjectCommands>(*projectWindow, *projectTreePane, this);
+    auto run = [this](QAction* action, std::function<void()> body) {
+        connect(action, &QAction::triggered, this, [body] { plat::RunGuarded(body); });
+    };
+    ProjectCommands& c = *projectCommands;
+    ProjectTreePane& pane = *projectTreePane;
+    run(ProjectNew, [&c] { c.New(); });
+    run(ProjectOpen, [&c] { c.Open(); });
+    run(ProjectSave, [&c] { c.Save(); });
+    run(ProjectSaveAs, [&c] { c.SaveAs(); });
+    run(ProjectView, [&c] { c.View(); });
+    run(DXRNew, [&c] { c.NewDevice(); });
+    run(ProjectPopupMenuActionListNewDevice, [&c] { c.NewDevice(); });
+    run(ProjectPopupMenuActionListNewMultinet, [&pane] { pane.NewSection(MULTINET); });
+    run(ProjectPopupMenuActionListNewDaisyChain, [&pane] { pane.NewSection(DAISY_CHAIN); });
+    run(ProjectPopupMenuActionListNewSubProject, [&pane] { pane.NewSection(PROJECT); });
+    run(ProjectPopupMenuActionListNewProject, [&pane] { pane.NewSection(PROJECT); });
+    run(ProjectPopupMenuActionListDeleteDevice, [&pane] { pane.DeleteSelected(); });
+    // Both need no project.
+    ProjectNew->setEnabled(true);
+    ProjectOpen->setEnabled(true);
+}
+
+// --- Tool pages ---
+
+void TMainForm::InitAllToolButtonsExecute()
+{
+    plat::RunGuarded([this] {
+        const int projectImage = edition == EDITION_TQ20 ? 30 : 18;
+        const int standardImage = edition == EDITION_TQ20 ? 30 : 22;
+        for (QAction* a :
+             {ProjectPopupMenuActionListNewProject, ProjectPopupMenuActionListNewSubProject, ProjectPopupMenuNewProject,
+              ProjectPopupMenuNewSubProject, MainMenuDeviceNewProject, MainMenuDeviceNewSubProject})
+            ProjectImageList->Bind(a, projectImage);
+        ProjectImageList->Bind(LoadStandardValues, standardImage);
+    });
+}
+
+void TMainForm::PageControlToolsChange()
+{
+    // The tool pages open their windows here once the terminal, tree view and forms exist.
+}
+
+// --- Language ---
+
+void TMainForm::CreateLanguageExecute()
+{
+    for (QAction* a : {LanguageGerman, LanguageEnglish, LanguageFrance})
+        a->setChecked(false);
+    std::string path;
+    plat::SettingsStore store;
+    try {
+        if (store.OpenKey(languageKey, true)) {
+            if (store.ValueExists(languageValueName)) {
+                path = store.ReadString(languageValueName).value_or("");
+                if (!path.empty()) {
+                    try {
+                        new LangReader(plat::ResolvePath(path));
+                    } catch (...) {
+                        path.clear();
+                    }
+                }
+            }
+            if (path.empty()) {
+                for (const std::string& name : plat::FindFiles(kLanguagePattern)) {
+                    path = std::string(".\\language\\") + name;
+                    try {
+                        new LangReader(plat::ResolvePath(path));
+                        break;
+                    } catch (...) {
+                        path.clear();
+                    }
+                }
+                store.WriteString(languageValueName, path);
+                if (path.empty()) {
+                    plat::Prompts::Current().Message("Can not open language file", "ERROR", plat::MessageIcon::Error,
+                                                     plat::MessageButtons::Ok);
+                    RequestTerminate();
+                }
+            }
+            LanguageGerman->setChecked(path.find("_de") != std::string::npos);
+            LanguageEnglish->setChecked(path.find("_eng") != std::string::npos);
+            LanguageFrance->setChecked(path.find("_fr") != std::string::npos);
+        }
+    } catch (...) {}
+    store.CloseKey();
+}
+
+void TMainForm::DeleteLanguageExecute()
+{
+    try {
+        LangReader* reader = MscSingleInstance<LangReader>::InstancePointer();
+        if (reader)
+            delete reader;
+    } catch (...) {}
+}
+
+void TMainForm::SwitchLanguage(const char* path, QAction* chosen)
+{
+    plat::CursorGuard cursor;
+    try {
+        DeleteLanguageExecute();
+        new LangReader(plat::ResolvePath(path));
+        plat::SettingsStore store;
+        if (store.OpenKey(languageKey, true))
+            store.WriteString(languageValueName, path);
+        store.CloseKey();
+        InitFormWithActualLanguageExecute();
+        // The terminal, the tree view and the graphical form are relabelled here once they exist.
+        for (QAction* a : {LanguageGerman, LanguageEnglish, LanguageFrance})
+            a->setChecked(a == chosen);
+    } catch (...) {
+        DeleteLanguageExecute();
+        // CreateLanguageExecute resets the marks; keep those of before the switch.
+        const bool marks[3] = {LanguageGerman->isChecked(), LanguageEnglish->isChecked(), LanguageFrance->isChecked()};
+        CreateLanguageExecute();
+        LanguageGerman->setChecked(marks[0]);
+        LanguageEnglish->setChecked(marks[1]);
+        LanguageFrance->setChecked(marks[2]);
+    }
+}
+
+void TMainForm::LanguageGermanExecute()
+{
+    SwitchLanguage(kLanguageDe, LanguageGerman);
+}
+
+void TMainForm::LanguageEnglishExecute()
+{
+    SwitchLanguage(kLanguageEng, LanguageEnglish);
+}
+
+void TMainForm::LanguageFranceExecute()
+{
+    SwitchLanguage(kLanguageFr, LanguageFrance);
+}
+
+void TMainForm::InitFormWithActualLanguageExecute()
+{
+    if (!LangTextsExist())
+        throw std::runtime_error("no language texts");
+    setWindowTitle(LangHeadline("MAIN_FORM"));
+    auto page = [this](QWidget* widget, const QString& text) {
+        PageControlTools->setTabText(PageControlTools->indexOf(widget), text);
+    };
+    page(PageControlTerminal, LangText("MAIN_FORM", "tool_terminal"));
+    page(PageControlTreeConfiguration, LangText("MAIN_FORM", "tool_tree_cfg"));
+    page(PageControlGraphikConfiguration, LangText("MAIN_FORM", "tool_graphik_cfg"));
+    page(PageControlBoot, LangText("MAIN_FORM", "tool_boot"));
+    const int assistant = PageControlTools->indexOf(PageControlAssistant);
+    if (edition == EDITION_DXR) {
+        page(PageControlAssistant, LangText("MAIN_FORM", "tool_assistant"));
+        PageControlTools->setTabIcon(assistant, PageControlToolsImagesList->Icon(PAGE_IMAGE_ASSISTANT));
+        PageControlAssistantToolButton1->setDefaultAction(AssistantStartDXR60AutoReflAct);
+    } else {
+        page(PageControlAssistant, LangHeadline("VIEWER"));
+        PageControlTools->setTabIcon(assistant, PageControlToolsImagesList->Icon(PAGE_IMAGE_VIEWER));
+        PageControlAssistantToolButton1->setDefaultAction(ViewerValueGraphic);
+    }
+    PageControlAssistantToolButton1->setVisible(true);
+
+    const char* mf = "MAIN_FORM";
+    MainMenuProject->setTitle(LangText(mf, "project"));
+    MainMenuDevice->setTitle(LangText(mf, "device"));
+    MainMenuOptions->setTitle(LangText(mf, "options"));
+    MainMenuLanguage->setTitle(LangText(mf, "options_language"));
+    MainMenuWindow->setTitle(LangText(mf, "windows"));
+    MainMenuHelp->setTitle(LangText(mf, "help"));
+    const std::pair<QAction*, const char*> captionAndHint[] = {
+        {ProjectNew, "project_new"},
+        {ProjectOpen, "project_open"},
+        {ProjectSave, "project_save"},
+        {ProjectSaveAs, "project_save_as"},
+        {ProjectView, "project_view"},
+        {Exit, "application_exit"},
+        {ProjectPopupMenuActionListNewDevice, "device_new_single"},
+        {DXRNew, "device_new_single"},
+        {ProjectPopupMenuActionListNewProject, "device_new_project"},
+        {ProjectPopupMenuActionListNewMultinet, "device_new_multinet"},
+        {ProjectPopupMenuActionListNewDaisyChain, "device_new_daisy_chain"},
+        {ProjectPopupMenuActionListNewSubProject, "device_new_sub_project"},
+        {ProjectPopupMenuActionListDeleteDevice, "device_delete"},
+        {LoadFromDevice, "device_load"},
+        {SaveToDevice, "device_store"},
+        {DXRInfo, "device_info"},
+        {DXRPresentation, "device_info"},
+        {LoadStandardValues, "device_set_std_values"},
+        {KommunicationOptions, "options_communication"},
+        {LanguageGerman, "options_language_de"},
+        {LanguageEnglish, "options_language_eng"},
+        {LanguageFrance, "options_language_fra"},
+        {HelpContents, "help_cont"},
+        {HelpIndex, "help_index"},
+        {HelpUsing, "help_using"},
+        {ProductInfo, "help_product_info"},
+        {Info, "help_info"},
+        {WindowsMinimize, "windows_minimize"},
+    };
+    for (const auto& [action, key] : captionAndHint)
+        SetCaptionAndHint(action, mf, key);
+    MainMenuDeviceNew->setTitle(LangText(mf, "device_new"));
+    MainMenuDeviceNew->setToolTip(QString::fromLatin1(LangReader::GetDescription(mf, "device_new")));
+    ProjectPopupMenuNew->setTitle(LangText(mf, "device_new"));
+    // The menu entries that mirror an action take its new text.
+    const std::pair<QAction*, QAction*> mirrors[] = {
+        {MainMenuDeviceNewProject, ProjectPopupMenuActionListNewProject},
+        {MainMenuDeviceNewSingle, ProjectPopupMenuActionListNewDevice},
+        {MainMenuDeviceNewMultinet, ProjectPopupMenuActionListNewMultinet},
+        {MainMenuDeviceNewDaisyChain, ProjectPopupMenuActionListNewDaisyChain},
+        {MainMenuDeviceNewSubProject, ProjectPopupMenuActionListNewSubProject},
+        {ProjectPopupMenuNewProject, ProjectPopupMenuActionListNewProject},
+        {ProjectPopupMenuNewDevice, ProjectPopupMenuActionListNewDevice},
+        {ProjectPopupMenuNewMultinet, ProjectPopupMenuActionListNewMultinet},
+        {ProjectPopupMenuNewDaisyChain, ProjectPopupMenuActionListNewDaisyChain},
+        {ProjectPopupMenuNewSubProject, ProjectPopupMenuActionListNewSubProject},
+    };
+    for (const auto& [entry, action] : mirrors)
+        entry->setText(action->text());
+
+    TerminalStatusPanelNoLinesLabel->setText(LangText("TERMINAL_OPTIONS", "display_line_number"));
+    const std::pair<QAction*, const char*> terminal[] = {
+        {TerminalLoadFile, "action_file_load"},
+        {TerminalSendFile, "action_file_transmit"},
+        {TerminalSaveAs, "action_file_save_as"},
+        {TerminalPrint, "action_file_print"},
+        {TerminalClear, "action_terminal_clear"},
+        {TerminalOptions, "action_terminal_options"},
+        {TerminalDeviceFactoryDefault, "action_cmd_factory_def"},
+        {TerminalDeviceReset, "action_cmd_reset"},
+        {TerminalDeviceInfo, "action_cmd_version"},
+        {TerminalDeviceActivation, "action_cmd_activation"},
+        {TerminalDeviceDeactivation, "action_cmd_deactivation"},
+        {TerminalSendUserCommand, "action_cmd_user"},
+        {TerminalDefineCommand, "action_cmd_user_define"},
+    };
+    for (const auto& [action, key] : terminal)
+        SetCaptionAndHint(action, "TERMINAL", key);
+    const std::pair<QAction*, const char*> tree[] = {
+        {CollapsTree, "main_menu_tree_collaps"},
+        {ExpandTree, "main_menu_tree_exp"},
+        {ExpandTreeStd, "main_menu_tree_exp_std"},
+        {ExpandTreeErr, "main_menu_tree_exp_err"},
+    };
+    for (const auto& [action, key] : tree) {
+        SetCaption(action, "CONFIG_TREE_FORM", key);
+        action->setToolTip(action->text());
+    }
+    AssistantStartDXR60AutoReflAct->setToolTip(LangText("ASSISTANT", "assistant_auto_refl_act"));
+}
+
+// --- Messages and status ---
+
+void TMainForm::RegisterErrorNotificationExecute()
+{
+    try {
+        MscSingleInstance<NotificationBase>::GetUser()->Register(
+            NotificationItem(kErrorSubscriptionName, ShowNotificationMessage));
+    } catch (...) {}
+}
+
+void TMainForm::UnRegisterErrorNotificationExecute()
+{
+    try {
+        MscSingleInstance<NotificationBase>::GetUser()->Unregister(
+            NotificationItem(kErrorSubscriptionName, ShowNotificationMessage));
+    } catch (...) {}
+}
+
+uint32_t TMainForm::ConnectionLampColor()
+{
+    try {
+        PtkInterface* link = MscSingleInstance<PtkInterface>::InstancePointer();
+        if (link && link->GetProtocol() && link->GetProtocol()->GetSerialInterface() &&
+            link->GetProtocol()->GetSerialInterface()->IsPortOpen())
+            return 0x00D900;
+    } catch (...) {}
+    return 0x494EFE;
+}
+
+void TMainForm::StatusBarDrawPanel(QPainter* painter, int index, const QRect& rect)
+{
+    const QColor brush = index == 3 ? plat::WinColor(ConnectionLampColor()) : palette().color(QPalette::Button);
+    painter->fillRect(rect, brush);
+    const QString text = StatusBar->PanelText(index);
+    const int w = painter->fontMetrics().horizontalAdvance(text);
+    int x = rect.left();
+    if (rect.width() >= w)
+        x += (rect.width() - w) / 2;
+    painter->drawText(QRect(x, rect.top(), rect.right() - x + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      text);
+}
+
+// --- Central parameter change ---
+
+void TMainForm::ChangeActualParameterValue(const VlCfgConfigLayout::Parameter&, const std::string&, bool)
+{
+    // The central change entry: filled with the parameter tree and the graphical forms.
+}

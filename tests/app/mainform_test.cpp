@@ -1,0 +1,382 @@
+// The application shell: editions, start-up and shutdown, language switching, program messages.
+#include "editions.h"
+#include "langreader.h"
+#include "langtext.h"
+#include "notificationbase.h"
+#include "posix/paths.h"
+#include "programentry.h"
+#include "programmessages.h"
+#include "qt/imagelist.h"
+#include "qt/panelstatusbar.h"
+#include "qt/settingsstore.h"
+#include "qt/shellopen.h"
+#include "qt/treelist.h"
+#include "support/qt/scriptedprompts.h"
+#include "support/tempdir.h"
+#include "taboutbox.h"
+#include "tmainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <thread>
+
+namespace {
+
+// A fresh settings folder, scripted prompts and the staged data; forms created per test.
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::SettingsStore::SetFolder(QString::fromStdString(settings_.Path()));
+        plat::SetDataRoot(testsupport::BinDir());
+    }
+    void TearDown() override
+    {
+        if (MainForm)
+            MainForm->ExitExecute();
+        QCoreApplication::processEvents();
+        DeleteApplicationForms();
+        plat::SettingsStore::SetFolder(QString());
+    }
+    void Start(const char* title, std::vector<QString>* statuses = nullptr)
+    {
+        SetApplicationTitle(title);
+        CreateApplicationForms();
+        if (statuses)
+            QObject::connect(MainForm, &TMainForm::startScreenStatus,
+                             [statuses](const QString& text) { statuses->push_back(text); });
+        MainForm->show();
+        QCoreApplication::processEvents();
+        MainForm->resize(1024, 700);
+        QCoreApplication::processEvents();
+    }
+    testsupport::TempDir settings_;
+    testsupport::ScriptedPrompts prompts_;
+};
+
+struct EditionCase {
+    const char* title;
+    uint8_t edition;
+    const char* projectKey;
+    const char* filter;
+    const char* ext;
+    const char* caption;
+    bool multinet;
+};
+
+TEST_F(Shell, EachTitleGivesItsEdition)
+{
+    const EditionCase cases[] = {
+        {"DXR Configuration Tool", 1, "\\Software\\Quarn\\DXRConfigurationTool_3.0\\Project",
+         "DXR Configuration Tool|*.DCT", "DCT", "DXR Configuration Tool", true},
+        {"KMV Configuration Tool", 2, "\\Software\\Quarn\\KMVConfigurationTool\\Project",
+         "KMV Configuration Tool|*.KCT", "KCT", "KMV Configuration Tool", false},
+        {"TQ20 Configuration Tool", 3, "\\Software\\Velmor\\TQ20ConfigurationTool\\Project",
+         "TQ20 Configuration Tool|*.TQC", "TQC", "TQ20 Configuration Tool", false},
+    };
+    for (const EditionCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        Start(c.title);
+        EXPECT_EQ(MainForm->edition, c.edition);
+        EXPECT_EQ(MainForm->projectKey, c.projectKey);
+        EXPECT_EQ(MainForm->framingKey,
+                  std::string(c.projectKey).replace(std::string(c.projectKey).size() - 7, 7, "Protocol\\Framing"));
+        EXPECT_EQ(MainForm->projectFilter.toStdString(), c.filter);
+        EXPECT_EQ(MainForm->projectDefaultExt.toStdString(), c.ext);
+        EXPECT_TRUE(MainForm->windowTitle().startsWith(QString(c.caption) + " [ "))
+            << MainForm->windowTitle().toStdString();
+        EXPECT_EQ(MainForm->MainMenuDeviceNewMultinet->isVisible(), c.multinet);
+        EXPECT_EQ(MainForm->ProjectPopupMenuNewDaisyChain->isVisible(), c.multinet);
+        EXPECT_EQ(AboutBox->Version->text().toStdString(), FindEdition(c.edition)->version);
+        MainForm->ExitExecute();
+        QCoreApplication::processEvents();
+        DeleteApplicationForms();
+    }
+}
+
+TEST(Editions, TitleMustMatchExactly)
+{
+    EXPECT_EQ(EditionFromTitle("TQ20 Configuration Tool"), 3);
+    EXPECT_EQ(EditionFromTitle("tq20 configuration tool"), 0);
+    EXPECT_EQ(EditionFromTitle("DXR Configuration Tool "), 0);
+    EXPECT_EQ(FindEdition(0), nullptr);
+}
+
+TEST(EditionsDeathTest, UnknownTitleEndsWithCodeZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SetApplicationTitle("Dxr Configuration Tool");
+            TMainForm form;
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Shell, StartShowsStatusTextsThenTreeAndTerminalPage)
+{
+    std::vector<QString> statuses;
+    Start("TQ20 Configuration Tool", &statuses);
+    const std::vector<QString> expected = {"", "Load the application language file",
+                                           "Init the application UIR with the current language",
+                                           "Load the last project", ""};
+    EXPECT_EQ(statuses, expected);
+    EXPECT_FALSE(AboutBox->isVisible());
+    EXPECT_TRUE(AboutBox->isEnabled());
+    EXPECT_TRUE(AboutBox->AboutBoxStatusBar->isHidden());
+    EXPECT_TRUE(MainForm->ProjectTree->isVisible());
+    QTabWidget* pages = MainForm->PageControlTools;
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(MainForm->PageControlTerminal)));
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(MainForm->PageControlBoot)));
+    EXPECT_EQ(pages->tabText(pages->indexOf(MainForm->PageControlAssistant)), LangHeadline("VIEWER"));
+    // The first language file found was loaded and stored.
+    plat::SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(MainForm->languageKey, false));
+    const std::string path = store.ReadString("Language").value_or("");
+    EXPECT_EQ(path.rfind(".\\language\\dct_language_", 0), 0u) << path;
+    EXPECT_EQ(MainForm->LanguageGerman->isChecked(), path.find("_de") != std::string::npos);
+    EXPECT_TRUE(prompts_.messages.empty());
+}
+
+TEST_F(Shell, NoLanguageFileEndsTheProgram)
+{
+    testsupport::TempDataRoot empty;
+    std::vector<QString> statuses;
+    Start("DXR Configuration Tool", &statuses);
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, "Can not open language file");
+    EXPECT_EQ(prompts_.messages[0].caption, "ERROR");
+    EXPECT_EQ(prompts_.messages[0].icon, plat::MessageIcon::Error);
+    EXPECT_TRUE(MainForm->TerminateRequested());
+    // The rest of the start-up was skipped; the status bar still went.
+    EXPECT_EQ(statuses.back(), "");
+    EXPECT_TRUE(AboutBox->AboutBoxStatusBar->isHidden());
+    EXPECT_FALSE(LangTextsExist());
+}
+
+TEST_F(Shell, StoredLanguageLoadsAndDamagedOneFallsBack)
+{
+    {
+        plat::SettingsStore store;
+        store.OpenKey("\\Software\\Quarn\\KMVConfigurationTool\\Language", true);
+        store.WriteString("Language", ".\\language\\dct_language_de.cfg");
+    }
+    Start("KMV Configuration Tool");
+    EXPECT_TRUE(MainForm->LanguageGerman->isChecked());
+    EXPECT_FALSE(MainForm->LanguageEnglish->isChecked());
+    EXPECT_EQ(MainForm->MainMenuHelp->title(), "&Hilfe");
+}
+
+TEST_F(Shell, LanguageSwitchRelabelsAndFailedSwitchKeepsOld)
+{
+    Start("DXR Configuration Tool");
+    MainForm->LanguageGermanExecute();
+    EXPECT_EQ(MainForm->MainMenuHelp->title(), "&Hilfe");
+    EXPECT_EQ(MainForm->ProjectNew->text(), "Neues Projekt");
+    EXPECT_TRUE(MainForm->LanguageGerman->isChecked());
+    MainForm->LanguageEnglishExecute();
+    EXPECT_EQ(MainForm->ProjectNew->text(), "New project");
+    EXPECT_TRUE(MainForm->LanguageEnglish->isChecked());
+    EXPECT_FALSE(MainForm->LanguageGerman->isChecked());
+
+    // French missing: the old language stays, and so do the marks.
+    testsupport::TempDataRoot root;
+    std::filesystem::create_directories(root / "language");
+    std::filesystem::copy_file(testsupport::BinDir() + "/language/dct_language_eng.cfg",
+                               root / "language/dct_language_eng.cfg");
+    MainForm->LanguageFranceExecute();
+    EXPECT_TRUE(LangTextsExist());
+    EXPECT_EQ(MainForm->ProjectNew->text(), "New project");
+    EXPECT_TRUE(MainForm->LanguageEnglish->isChecked());
+    EXPECT_FALSE(MainForm->LanguageFrance->isChecked());
+    plat::SettingsStore store;
+    store.OpenKey(MainForm->languageKey, false);
+    EXPECT_EQ(store.ReadString("Language").value_or(""), ".\\language\\dct_language_eng.cfg");
+}
+
+TEST_F(Shell, MessageKeysChooseTheBoxes)
+{
+    Start("DXR Configuration Tool");
+    MainForm->LanguageEnglishExecute();
+    struct Case {
+        uint32_t mask;
+        const char* key;
+        std::vector<plat::MessageIcon> icons;
+    };
+    const Case cases[] = {
+        {16, "error.cannot_save_parameter", {plat::MessageIcon::Error}},
+        {16, "warning.file_not_saved", {plat::MessageIcon::Warning}},
+        {16, "warning.error_both", {plat::MessageIcon::Warning, plat::MessageIcon::Error}},
+        {16, "nothing.to.say", {}},
+        {5, "error.cannot_save_parameter", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        prompts_.messages.clear();
+        NotificationPost(1, c.mask, c.key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompts_.messages.size(), c.icons.size());
+        for (size_t i = 0; i < c.icons.size(); ++i)
+            EXPECT_EQ(prompts_.messages[i].icon, c.icons[i]);
+    }
+    prompts_.messages.clear();
+    NotificationPost(1, 16, "error.cannot_save_parameter");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, "The parameters could not be saved to the device.");
+    EXPECT_EQ(prompts_.messages[0].caption, "Error");
+    prompts_.messages.clear();
+    NotificationPost(1, 16, "warning.file_not_saved");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts_.messages.at(0).caption, "Warning");
+}
+
+TEST_F(Shell, CommunicationErrorsFromThreadsGiveOneBoxWithoutBlocking)
+{
+    Start("DXR Configuration Tool");
+    MainForm->LanguageEnglishExecute();
+    prompts_.messages.clear();
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([] { CommErrorCallback(); });
+    for (std::thread& t : threads)
+        t.join(); // returns without the GUI thread running: nothing waits for a box
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].text, "Error");
+    EXPECT_EQ(prompts_.messages[0].caption, "Error");
+    // Once that box is gone the next error shows again.
+    std::thread([] { CommErrorCallback(); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts_.messages.size(), 2u);
+}
+
+TEST(ProgramMessages, FormatFillsFirstPlaceholderOnly)
+{
+    EXPECT_EQ(FillFirstPlaceholder("File %s not found", "a%sb%n"), "File a%sb%n not found");
+    EXPECT_EQ(FillFirstPlaceholder("%s and %s", "x"), "x and %s");
+    EXPECT_EQ(FillFirstPlaceholder("no place %d", "x"), "no place %d");
+}
+
+TEST_F(Shell, ExitAsksAboutUnsavedProjectAndCancelKeepsRunning)
+{
+    Start("DXR Configuration Tool");
+    MainForm->ProjectSave->setEnabled(true);
+    MainForm->projectFileName = "/tmp/plant.DCT";
+    prompts_.AnswerMessage(plat::Answer::Cancel);
+    MainForm->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(MainForm->isVisible());
+    EXPECT_EQ(MainForm->Tag, 0);
+    EXPECT_FALSE(MainForm->TerminateRequested());
+    EXPECT_TRUE(LangTextsExist());
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].buttons, plat::MessageButtons::YesNoCancel);
+
+    prompts_.AnswerMessage(plat::Answer::No);
+    MainForm->ExitExecute();
+    EXPECT_TRUE(MainForm->TerminateRequested());
+    EXPECT_FALSE(LangTextsExist());
+    EXPECT_FALSE(MscSingleInstance<NotificationBase>::InstanceExists());
+    plat::SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(MainForm->projectKey, false));
+    EXPECT_EQ(store.ReadString("Path").value_or(""), "/tmp/plant.DCT");
+}
+
+TEST_F(Shell, FrameRulesCaptionCutSplitterAndLamp)
+{
+    Start("DXR Configuration Tool");
+    MainForm->projectFileName = "/data/projects/" + std::string(300, 'x') + "/plant.DCT";
+    MainForm->resize(900, 600);
+    QCoreApplication::processEvents();
+    const QString narrow = MainForm->windowTitle();
+    EXPECT_TRUE(narrow.contains(" [ ...")) << narrow.toStdString();
+    EXPECT_TRUE(narrow.endsWith("plant.DCT ] "));
+    MainForm->projectFileName = "/p.DCT";
+    MainForm->FormResize();
+    EXPECT_EQ(MainForm->windowTitle(), "DXR Configuration Tool [ /p.DCT ] ");
+    EXPECT_FALSE(TMainForm::ProjectBarSplitterCanResize(49));
+    EXPECT_TRUE(TMainForm::ProjectBarSplitterCanResize(50));
+    EXPECT_EQ(TMainForm::ConnectionLampColor(), 0x494EFEu);
+    EXPECT_EQ(TMdiClient::CentrePosition(QSize(400, 300), QSize(300, 180)), QPoint(0, 0));
+    EXPECT_EQ(TMdiClient::CentrePosition(QSize(1280, 1024), QSize(300, 180)), QPoint(390, 362));
+    EXPECT_EQ(MainForm->StatusBar->PanelCount(), 10);
+}
+
+TEST_F(Shell, AboutBoxCyclesPicturesAndContinues)
+{
+    Start("TQ20 Configuration Tool");
+    EXPECT_EQ(AboutBox->Tag, 2);
+    EXPECT_TRUE(AboutBox->ProgramIconTQ->isVisibleTo(AboutBox));
+    EXPECT_FALSE(AboutBox->ProgramIcon->isVisibleTo(AboutBox));
+    EXPECT_TRUE(AboutBox->Copyright->text().contains("Velmor"));
+    EXPECT_EQ(AboutBox->deviceImageList, AboutBox->TQ20DeviceImageList);
+    const int count = AboutBox->deviceImageList->Count();
+    ASSERT_GE(count, 2);
+    const int before = AboutBox->deviceImageIndex;
+    AboutBox->Timer1Timer();
+    EXPECT_EQ(AboutBox->deviceImageIndex, before >= count ? 1 : before + 1);
+    QUrl opened;
+    plat::ShellOpen::SetOpenHandler([&opened](const QUrl& url) {
+        opened = url;
+        return true;
+    });
+    AboutBox->InternetLinkClick();
+    plat::ShellOpen::SetOpenHandler(nullptr);
+    EXPECT_EQ(opened.toString(), AboutBox->InternetLink->text());
+}
+
+TEST_F(Shell, NewLanguageKeysExistInAllThreeFiles)
+{
+    std::map<std::string, std::set<std::string>> keys[3];
+    const char* files[3] = {"eng", "de", "fr"};
+    for (int i = 0; i < 3; ++i) {
+        LangReader reader(testsupport::BinDir() + "/language/dct_language_" + files[i] + ".cfg");
+        for (const auto& [name, panel] : reader.GetPanels())
+            for (const auto& item : panel->GetItems())
+                keys[i][name].insert(item.first);
+    }
+    for (const char* section :
+         {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER", "EXCEPTIONS"}) {
+        SCOPED_TRACE(section);
+        EXPECT_FALSE(keys[0][section].empty());
+        EXPECT_EQ(keys[0][section], keys[1][section]);
+        EXPECT_EQ(keys[0][section], keys[2][section]);
+    }
+}
+
+TEST_F(Shell, RendersEachEditionToPng)
+{
+    for (const char* title : {"DXR Configuration Tool", "KMV Configuration Tool", "TQ20 Configuration Tool"}) {
+        SCOPED_TRACE(title);
+        Start(title);
+        MainForm->resize(1024, 700);
+        QCoreApplication::processEvents();
+        const QImage shot = MainForm->grab().toImage();
+        const QString name = QString::fromStdString(testsupport::BinDir()) + "/../mainform_" +
+                             QString(title).section(' ', 0, 0).toLower() + ".png";
+        ASSERT_TRUE(shot.save(name));
+        EXPECT_EQ(shot.size(), QSize(1024, 700));
+        std::set<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 7)
+            for (int x = 0; x < shot.width(); x += 7)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 20u);
+        MainForm->ExitExecute();
+        QCoreApplication::processEvents();
+        DeleteApplicationForms();
+    }
+}
+
+} // namespace
