@@ -21,6 +21,7 @@
 #include "qt/wincolor.h"
 #include "stsvlinfo.h"
 #include "taboutbox.h"
+#include "tcommunicationform.h"
 #include "vlcfgconfigmanager.h"
 
 #include <QAction>
@@ -711,7 +712,10 @@ void TMainForm::InitApplicationExecute()
         InitFormWithActualLanguageExecute();
         SetStartScreenStatus("Load the last project");
         LoadLastRegistryProjectExecute();
-        // The communication dialog rebuilds the device link here once it exists.
+        if (KommunicationDialogForm) {
+            KommunicationDialogForm->DeleteProtocolExecute();
+            KommunicationDialogForm->CreateLastProtocolExecute();
+        }
         SetStartScreenStatus(QString());
     });
     if (!done)
@@ -782,7 +786,8 @@ void TMainForm::ExitExecute()
     DeleteConfigManagerExecute();
     plat::RunGuarded([this] { DeleteGraphicalConfigurationManagerInstanceExecute(); });
     plat::RunGuarded([this] { SaveLastRegistryProjectExecute(); });
-    // The communication dialog deletes the device link here once it exists.
+    if (KommunicationDialogForm)
+        plat::RunGuarded([] { KommunicationDialogForm->DeleteProtocolExecute(); });
     if (CfgChangeEntry::Current() == this)
         CfgChangeEntry::SetCurrent(nullptr);
     RequestTerminate();
@@ -801,7 +806,11 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::KommunicationOptionsExecute()
 {
-    // Opens the communication dialog once it exists; its menu entry stays disabled until then.
+    // The dialog enables this entry when it is created.
+    if (!KommunicationDialogForm)
+        return;
+    KommunicationDialogForm->Tag = 0;
+    KommunicationDialogForm->DisplayCommunicationDialogExecute();
 }
 
 void TMainForm::WindowsMinimizeExecute()
