@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
-#include "appprojectbase.h"
+#include "appeditionproject.h"
+#include "devicegraphicalconfigurationmanager.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -8,6 +9,9 @@
 #include "posix/paths.h"
 #include "programentry.h"
 #include "programmessages.h"
+#include "projectcommands.h"
+#include "projecttreepane.h"
+#include "projectwindow.h"
 #include "protocol/comserialitf.h"
 #include "protocol/ptkbase.h"
 #include "protocol/ptkinterface.h"
@@ -42,6 +46,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 TMainForm* MainForm = nullptr;
 
@@ -162,6 +167,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     BuildProjectBar();
     BuildStatusBar();
     BuildColourLabels();
+    BuildProjectCommands();
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -766,16 +772,11 @@ void TMainForm::ExitExecute()
 {
     if (exited_)
         return;
-    if (ProjectSave->isEnabled()) {
-        const plat::Answer answer = plat::Prompts::Current().Message(
-            LangText("EXCEPTIONS", "warning.file_not_saved"), LangText("EXCEPTIONS", "warning"),
-            plat::MessageIcon::Warning, plat::MessageButtons::YesNoCancel);
-        if (answer == plat::Answer::Cancel) {
-            Tag = 1;
-            return;
-        }
-        if (answer == plat::Answer::Yes)
-            plat::RunGuarded([this] { ProjectSaveExecute(); });
+    // A save that was asked for and failed stops the exit as Cancel does: no changes are lost.
+    bool goOn = true;
+    if (!plat::RunGuarded([this, &goOn] { goOn = projectCommands->AskUnsaved(); }) || !goOn) {
+        Tag = 1;
+        return;
     }
     exited_ = true;
     plat::RunGuarded([this] { delete project; });
@@ -829,7 +830,7 @@ void TMainForm::InfoExecute()
 
 void TMainForm::LoadLastRegistryProjectExecute()
 {
-    // The project commands load the last project here.
+    projectCommands->LoadLastProject();
 }
 
 void TMainForm::SaveLastRegistryProjectExecute()
@@ -842,7 +843,109 @@ void TMainForm::SaveLastRegistryProjectExecute()
 
 void TMainForm::ProjectSaveExecute()
 {
-    // The project commands save the project here.
+    projectCommands->Save();
+}
+
+namespace {
+
+// What the project commands and the tree pane see of the main window.
+class MainFormProjectWindow : public ProjectWindow {
+public:
+    explicit MainFormProjectWindow(TMainForm& form) : f_(form) {}
+
+    int Edition() const override { return f_.edition; }
+    std::string ProjectKey() const override { return f_.projectKey; }
+    AppEditionProject* Project() const override { return dynamic_cast<AppEditionProject*>(f_.project); }
+    void SetProject(std::unique_ptr<AppEditionProject> project) override
+    {
+        delete f_.project;
+        f_.project = project.release();
+    }
+    std::string ProjectFileName() const override { return f_.projectFileName; }
+    void SetProjectFileName(const std::string& name) override { f_.projectFileName = name; }
+    std::string CurrentTreePath() const override { return f_.currentTreePath; }
+    void SetCurrentTreePath(const std::string& path) override { f_.currentTreePath = path; }
+    bool SaveEnabled() const override { return f_.ProjectSave->isEnabled(); }
+    void SetSaveEnabled(bool enabled) override { f_.ProjectSave->setEnabled(enabled); }
+    void SetCaption(const QString& caption) override { f_.setWindowTitle(caption); }
+    void Notify(const std::string& key) override { ShowMessageBoxes(key); }
+    // The open form and the configuration manager borrow the selected device's data sets.
+    void ReleaseDevices() override
+    {
+        CloseGraphicalForm();
+        f_.DeleteConfigManagerExecute();
+    }
+    void ProjectShown() override
+    {
+        for (QAction* a : {f_.ProjectPopupMenuActionListNewDevice, f_.ProjectPopupMenuActionListNewMultinet,
+                           f_.ProjectPopupMenuActionListNewDaisyChain, f_.ProjectPopupMenuActionListNewSubProject,
+                           f_.ProjectPopupMenuActionListNewProject, f_.ProjectPopupMenuActionListDeleteDevice,
+                           f_.DXRNew, f_.ProjectSaveAs, f_.ProjectView})
+            a->setEnabled(true);
+        for (QAction* a : {f_.SaveToDevice, f_.LoadFromDevice, f_.LoadStandardValues, f_.DXRInfo, f_.DXRPresentation,
+                           f_.ProductInfo})
+            a->setEnabled(false);
+        f_.ProjectToolbarPanelToolbarProject->setEnabled(true);
+        for (QWidget* page : {f_.PageControlTreeConfiguration, f_.PageControlGraphikConfiguration,
+                              f_.PageControlAssistant, f_.PageControlBoot})
+            f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(page), false);
+        f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(f_.PageControlTerminal), true);
+        CloseGraphicalForm();
+    }
+    void ProjectClosed() override
+    {
+        f_.ProjectToolbarPanelToolbarProject->setEnabled(false);
+        for (QAction* a : {f_.ProjectSave, f_.ProjectSaveAs, f_.ProjectView})
+            a->setEnabled(false);
+    }
+    void RebuildProtocol() override
+    {
+        if (!KommunicationDialogForm)
+            return;
+        KommunicationDialogForm->DeleteProtocolExecute();
+        KommunicationDialogForm->CreateLastProtocolExecute();
+    }
+    plat::TreeList& Tree() override { return *f_.ProjectTree; }
+    // The device selection runs here once it exists.
+    void TreeCaretChanged(int) override {}
+
+private:
+    static void CloseGraphicalForm()
+    {
+        if (auto* manager = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer())
+            manager->ShowFormForDeviceType(0);
+    }
+
+    TMainForm& f_;
+};
+
+} // namespace
+
+void TMainForm::BuildProjectCommands()
+{
+    projectWindow = std::make_unique<MainFormProjectWindow>(*this);
+    projectTreePane = std::make_unique<ProjectTreePane>(*projectWindow, ProjectTreeImageList, this);
+    projectCommands = std::make_unique<ProjectCommands>(*projectWindow, *projectTreePane, this);
+    auto run = [this](QAction* action, std::function<void()> body) {
+        connect(action, &QAction::triggered, this, [body] { plat::RunGuarded(body); });
+    };
+    ProjectCommands& c = *projectCommands;
+    ProjectTreePane& pane = *projectTreePane;
+    run(ProjectNew, [&c] { c.New(); });
+    run(ProjectOpen, [&c] { c.Open(); });
+    run(ProjectSave, [&c] { c.Save(); });
+    run(ProjectSaveAs, [&c] { c.SaveAs(); });
+    run(ProjectView, [&c] { c.View(); });
+    run(DXRNew, [&c] { c.NewDevice(); });
+    run(ProjectPopupMenuActionListNewDevice, [&c] { c.NewDevice(); });
+    run(ProjectPopupMenuActionListNewMultinet, [&pane] { pane.NewSection(MULTINET); });
+    run(ProjectPopupMenuActionListNewDaisyChain, [&pane] { pane.NewSection(DAISY_CHAIN); });
+    run(ProjectPopupMenuActionListNewSubProject, [&pane] { pane.NewSection(PROJECT); });
+    run(ProjectPopupMenuActionListNewProject, [&pane] { pane.NewSection(PROJECT); });
+    run(ProjectPopupMenuActionListDeleteDevice, [&pane] { pane.DeleteSelected(); });
+    // Both need no project.
+    ProjectNew->setEnabled(true);
+    ProjectOpen->setEnabled(true);
 }
 
 // --- Tool pages ---

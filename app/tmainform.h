@@ -10,6 +10,9 @@
 #include <string>
 
 class AppProjectBase;
+class ProjectCommands;
+class ProjectTreePane;
+class ProjectWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -172,10 +175,14 @@ public:
     // True once an exit or a failed start asked the application to end.
     bool TerminateRequested() const { return terminateRequested_; }
 
-    // --- Project commands (the project command units fill these) ---
+    // --- Project commands ---
     void LoadLastRegistryProjectExecute();
     void SaveLastRegistryProjectExecute();
     void ProjectSaveExecute();
+    // The project commands and the tree pane, acting on this window's project, tree and actions.
+    std::unique_ptr<ProjectWindow> projectWindow;
+    std::unique_ptr<ProjectTreePane> projectTreePane;
+    std::unique_ptr<ProjectCommands> projectCommands;
 
     // --- Tool pages ---
     void InitAllToolButtonsExecute();
@@ -217,6 +224,7 @@ private:
     void BuildStatusBar();
     void BuildImageLists();
     void BuildColourLabels();
+    void BuildProjectCommands();
     QAction* NewAction(const char* name, const char* text, int image = -1);
     void SwitchLanguage(const char* path, QAction* chosen);
     void SetStartScreenStatus(const QString& text);

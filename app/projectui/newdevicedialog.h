@@ -1,0 +1,70 @@
+#pragma once
+
+// What every new-device dialog shares: the name group, the buttons, the model groups, what it
+// hands to the new-device command, and the version search.
+
+#include <QDialog>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+struct NewDeviceChoice {
+    uint32_t deviceClass = 0;
+    int typeCode = 0;
+    std::string name;
+    std::string version;
+};
+
+class NewDeviceDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewDeviceDialog(QWidget* parent);
+    // Read after the dialog ended with OK.
+    virtual NewDeviceChoice Choice() const = 0;
+    // Resets the dialog and sets its texts; runs on every showing.
+    virtual void FormShow() = 0;
+
+    QGroupBox* NewDeviceNameTypeGroupBox;
+    QLabel* NewDeviceNameLabel;
+    QLineEdit* NewDeviceName;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonHelp;
+
+protected:
+    // A group of a model list and its version list, hidden or not.
+    struct ModelGroup {
+        QGroupBox* box;
+        QLabel* typeLabel;
+        QComboBox* type;
+        QLabel* versionLabel;
+        QComboBox* version;
+    };
+    ModelGroup MakeModelGroup(const QString& prefix, const QStringList& models);
+    // Lays out the name group, the model groups and the buttons.
+    void Arrange(std::initializer_list<QGroupBox*> groups);
+    // Caption, name label and buttons.
+    void SetCommonTexts();
+    void showEvent(QShowEvent* event) override;
+
+    QFormLayout* nameForm_;
+};
+
+// The versions a search pattern such as ".\parastd\dxr51\DXR51V*.std" finds: each file name up to
+// its ".std", in either letter case. Throws when the folder cannot be searched.
+QStringList DeviceVersions(const char* pattern);
+
+// Fills a version list from a pattern (none for null); false when it stays empty or the search failed.
+bool FillVersionList(QComboBox* list, const char* pattern);
+
+// The new-device dialog of the edition: reader (1), positioning (2) or TQ20 (3).
+std::unique_ptr<NewDeviceDialog> MakeNewDeviceDialog(int edition, QWidget* parent);
