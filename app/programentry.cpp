@@ -3,6 +3,7 @@
 #include "elementnumberpicker.h"
 #include "qt/prompts.h"
 #include "taboutbox.h"
+#include "tcommunicationform.h"
 #include "tmainform.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ void CreateApplicationForms()
     // dialogs take their places in this order as they come.
     new TMainForm();
     new TAboutBox();
+    new TKommunicationDialogForm(MainForm);
     CodeElementNumberButtonForm = new TCodeElementNumberButtonForm(MainForm);
     CodeElementNumberOemForm = new TCodeElementNumberOemForm(MainForm);
 }
@@ -41,6 +43,7 @@ void CreateApplicationForms()
 void DeleteApplicationForms()
 {
     delete AboutBox;
+    delete KommunicationDialogForm;
     delete MainForm;
     CodeElementNumberButtonForm = nullptr;
     CodeElementNumberOemForm = nullptr;

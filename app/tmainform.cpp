@@ -28,6 +28,7 @@
 #include "qt/wincolor.h"
 #include "stsvlinfo.h"
 #include "taboutbox.h"
+#include "tcommunicationform.h"
 #include "vlcfgconfigmanager.h"
 
 #include <QAction>
@@ -723,7 +724,10 @@ void TMainForm::InitApplicationExecute()
         InitFormWithActualLanguageExecute();
         SetStartScreenStatus("Load the last project");
         LoadLastRegistryProjectExecute();
-        // The communication dialog rebuilds the device link here once it exists.
+        if (KommunicationDialogForm) {
+            KommunicationDialogForm->DeleteProtocolExecute();
+            KommunicationDialogForm->CreateLastProtocolExecute();
+        }
         SetStartScreenStatus(QString());
     });
     if (!done)
@@ -796,7 +800,8 @@ void TMainForm::ExitExecute()
     DeleteConfigManagerExecute();
     plat::RunGuarded([this] { DeleteGraphicalConfigurationManagerInstanceExecute(); });
     plat::RunGuarded([this] { SaveLastRegistryProjectExecute(); });
-    // The communication dialog deletes the device link here once it exists.
+    if (KommunicationDialogForm)
+        plat::RunGuarded([] { KommunicationDialogForm->DeleteProtocolExecute(); });
     if (CfgChangeEntry::Current() == this)
         CfgChangeEntry::SetCurrent(nullptr);
     RequestTerminate();
@@ -815,7 +820,11 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::KommunicationOptionsExecute()
 {
-    // Opens the communication dialog once it exists; its menu entry stays disabled until then.
+    // The dialog enables this entry when it is created.
+    if (!KommunicationDialogForm)
+        return;
+    KommunicationDialogForm->Tag = 0;
+    KommunicationDialogForm->DisplayCommunicationDialogExecute();
 }
 
 void TMainForm::WindowsMinimizeExecute()
@@ -902,8 +911,13 @@ public:
         for (QAction* a : {f_.ProjectSave, f_.ProjectSaveAs, f_.ProjectView})
             a->setEnabled(false);
     }
-    // The communication dialog rebuilds the stack here once it exists.
-    void RebuildProtocol() override {}
+    void RebuildProtocol() override
+    {
+        if (!KommunicationDialogForm)
+            return;
+        KommunicationDialogForm->DeleteProtocolExecute();
+        KommunicationDialogForm->CreateLastProtocolExecute();
+    }
     plat::TreeList& Tree() override { return *f_.ProjectTree; }
     void TreeCaretChanged(int row) override { SelectProjectTreeNode(f_, row); }
 

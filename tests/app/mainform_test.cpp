@@ -14,6 +14,7 @@
 #include "support/qt/scriptedprompts.h"
 #include "support/tempdir.h"
 #include "taboutbox.h"
+#include "tcommunicationform.h"
 #include "tmainform.h"
 
 #include <QAction>
@@ -308,6 +309,8 @@ TEST_F(Shell, FrameRulesCaptionCutSplitterAndLamp)
     EXPECT_EQ(MainForm->windowTitle(), "DXR Configuration Tool [ /p.DCT ] ");
     EXPECT_FALSE(TMainForm::ProjectBarSplitterCanResize(49));
     EXPECT_TRUE(TMainForm::ProjectBarSplitterCanResize(50));
+    // The start-up may have built a stack on a port of this machine; without one the lamp is red.
+    KommunicationDialogForm->DeleteProtocolExecute();
     EXPECT_EQ(TMainForm::ConnectionLampColor(), 0x494EFEu);
     EXPECT_EQ(TMdiClient::CentrePosition(QSize(400, 300), QSize(300, 180)), QPoint(0, 0));
     EXPECT_EQ(TMdiClient::CentrePosition(QSize(1280, 1024), QSize(300, 180)), QPoint(390, 362));

@@ -80,14 +80,12 @@ void BootTest::SetUp()
 {
     DeleteBootBuffer();
     rec_ = Recorder{};
-    setenv("DCT_FWBOOT_TIME_DIVISOR", "2", 1);
 }
 
 void BootTest::TearDown()
 {
     DeleteBootBuffer();
     unsetenv("DCT_COM9");
-    unsetenv("DCT_FWBOOT_TIME_DIVISOR");
 }
 
 TSERIALFRAME_SETTINGS BootTest::Serial(uint32_t rate) const

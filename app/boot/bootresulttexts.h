@@ -1,0 +1,13 @@
+#pragma once
+
+// The library's one-byte result codes as language keys of section BOOT: a caption and a message.
+
+#include <cstdint>
+
+struct BootResultText {
+    const char* caption;
+    const char* message;
+};
+
+// Every code has a text; codes without one of their own give "b_error_init_unknow_error".
+BootResultText BootResultTextOf(uint8_t code);
