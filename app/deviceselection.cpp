@@ -11,6 +11,7 @@
 #include "qt/cursorguard.h"
 #include "qt/imagelist.h"
 #include "qt/treelist.h"
+#include "tcommunicationform.h"
 #include "tmainform.h"
 
 #include <QAction>
@@ -117,7 +118,12 @@ bool BindDevice(TMainForm& f, int row, TerminalTextSet& texts)
         created->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
     }
     QCoreApplication::processEvents();
-    // The communication dialog takes the device's line settings here once it exists.
+    if (KommunicationDialogForm) {
+        KommunicationDialogForm->DeviceGetSerialOptionsExecute();
+        KommunicationDialogForm->DeviceGetProtocolFramingOptionsExecute();
+        KommunicationDialogForm->SetCommunicationOptionsToStatusBarExecute();
+    }
+    QCoreApplication::processEvents();
     if (auto* graphical = Graphical())
         graphical->ShowFormForDeviceType(typeCode);
     QCoreApplication::processEvents();
