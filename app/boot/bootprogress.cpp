@@ -1,6 +1,7 @@
 #include "bootprogress.h"
 
 #include "bootrecordfill.h"
+#include "mscasciitable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -138,7 +139,7 @@ std::vector<HexRow> ReadBackRows(const std::string& device, uint32_t address)
         HexRow& row = out[i / 16];
         const std::string pair = device.substr(2 * i, 2);
         row.hex[i % 16] = pair;
-        const int high = HexDigitValue(pair[0]), low = HexDigitValue(pair[1]);
+        const int high = MscHexDigitValue(pair[0]), low = MscHexDigitValue(pair[1]);
         if (high >= 0 && low >= 0 && (high | low) != 0)
             row.chars[i % 16] = std::string(1, char(high * 16 + low));
     }

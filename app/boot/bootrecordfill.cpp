@@ -1,6 +1,7 @@
 #include "bootrecordfill.h"
 
 #include "bootclassmap.h"
+#include "mscasciitable.h"
 
 #include <cctype>
 #include <cstring>
@@ -49,17 +50,6 @@ uint8_t ItemByte(int item)
 
 } // namespace
 
-int HexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 BootFillRefused::BootFillRefused(const char* key, const std::string& value)
     : std::runtime_error(key), key_(key), value_(value)
 {}
@@ -70,12 +60,12 @@ std::optional<uint32_t> ReadHexText(const std::string& text)
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        HexDigitValue(text[i + 2]) >= 0)
+        MscHexDigitValue(text[i + 2]) >= 0)
         i += 2;
     uint64_t value = 0;
     size_t digits = 0;
-    for (; i < text.size() && HexDigitValue(text[i]) >= 0; ++i, ++digits) {
-        value = value * 16 + uint64_t(HexDigitValue(text[i]));
+    for (; i < text.size() && MscHexDigitValue(text[i]) >= 0; ++i, ++digits) {
+        value = value * 16 + uint64_t(MscHexDigitValue(text[i]));
         if (value > std::numeric_limits<uint32_t>::max())
             return std::nullopt;
     }

@@ -45,8 +45,6 @@ private:
     std::string value_;
 };
 
-// The value of a hexadecimal digit, -1 for any other character.
-int HexDigitValue(char c);
 // A hexadecimal number as a stream reads one: leading blanks skipped, either letter case, an optional "0x",
 // up to the first character that is no digit. None without a digit or beyond 32 bits.
 std::optional<uint32_t> ReadHexText(const std::string& text);
