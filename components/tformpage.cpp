@@ -1,0 +1,82 @@
+#include "tformpage.h"
+
+#include "formhost.h"
+#include "parameterstate.h"
+#include "qt/cursorguard.h"
+#include "tgraphicconfigformbase.h"
+
+#include <QTabWidget>
+
+TFormPage::TFormPage(TGraphicConfigFormBase& form, const char* sheetName, const QString& designCaption)
+    : QObject(&form), form_(form), sheet_(new QWidget)
+{
+    setObjectName(QString::fromLatin1(sheetName) + QStringLiteral("Page"));
+    sheet_->setObjectName(QString::fromLatin1(sheetName));
+    if (QTabWidget* tabs = form.PageControl())
+        tabs->addTab(sheet_, designCaption);
+    else
+        sheet_->setParent(&form);
+}
+
+void TFormPage::InitLanguage()
+{
+    ApplyCaptions(captions_);
+}
+
+void TFormPage::InitComponent()
+{
+    BindControls(bindings_);
+    ResetMarkers();
+}
+
+void TFormPage::ResetMarkers()
+{
+    for (const Marker& m : markers_)
+        ResetStateMarker(m.marker, NeutralColour(m.neutralFrom));
+}
+
+void TFormPage::Bind(TZEB_CfgBase* control, std::string path, bool routeChanges)
+{
+    if (routeChanges && !path.empty()) {
+        TGraphicConfigFormBase* form = &form_;
+        control->OnComponentChange = [form](TZEB_CfgBase* sender) { form->ComponentChangeActualValueExecute(sender); };
+    }
+    bindings_.push_back({control, std::move(path)});
+}
+
+void TFormPage::Caption(QObject* target, const char* section, std::string key, TCaption::Kind kind, const char* suffix,
+                        const char* joinKey)
+{
+    captions_.push_back({target, section, std::move(key), kind, suffix, joinKey});
+}
+
+TStateMarker TFormPage::AddMarker(QWidget* parent, const QString& panelName, const QString& imageName,
+                                  const QWidget* neutralFrom)
+{
+    const TStateMarker marker = CreateStateMarker(parent, panelName, imageName);
+    markers_.push_back({marker, neutralFrom});
+    return marker;
+}
+
+void TFormPage::DisplayFrame(const char* groupPath, const std::vector<TZEB_CfgBase*>& reread,
+                             const std::function<void()>& steps)
+{
+    const plat::CursorGuard hourglass;
+    SetTabImageIndex(sheet_, -1);
+    if (groupPath && (GetParameterTreeState(FindParameterByPath(groupPath)) & StateError))
+        SetTabImageIndex(sheet_, TFormHost::ErrorPicture);
+    for (TZEB_CfgBase* control : reread)
+        control->reInitFromCongigManager();
+    if (steps)
+        steps();
+}
+
+void TFormPage::ShowMarker(std::uint8_t state, const TStateMarker& marker, const QWidget* neutralFrom)
+{
+    ShowPageStateMarker(state, sheet_, marker, NeutralColour(neutralFrom));
+}
+
+QColor TFormPage::NeutralColour(const QWidget* from) const
+{
+    return from ? from->palette().color(QPalette::Window) : form_.NeutralColour();
+}
