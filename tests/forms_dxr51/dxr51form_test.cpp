@@ -1,6 +1,9 @@
 #include "dxr51fixture.h"
+#include "langreader.h"
+#include "langtext.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
+#include "support/tempdir.h"
 #include "tdxr5xcommunicationpage.h"
 #include "tdxr5xcontrolpage.h"
 #include "tdxr5xdecodepage.h"
@@ -8,10 +11,17 @@
 #include "tdxr5xreferencecodepage.h"
 #include "tdxr5xsensorpage.h"
 #include "tdxr5xswitchpage.h"
+#include "tzeb_cfgbit.h"
 #include "tzeb_cfgnumeric.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -229,4 +239,55 @@ TEST_F(Dxr51Form, DiagramGeometryFollowsTheDeliveredSizes)
     TGraphicConfigDXR51Form form;
     EXPECT_EQ(form.Pages().sensor->Geometry.SensorDelayOffStart, 141);
     EXPECT_EQ(form.Pages().switchPage->Geometry.SwitchPulseWidthArrowY, 186);
+}
+
+TEST_F(Dxr51Form, CaptionsComeFromTheLanguageTexts)
+{
+    const LangReader language(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    TGraphicConfigDXR51Form* form = Open();
+    const TDXR5xPages& pages = form->Pages();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("DXR 51 configuration"));
+    EXPECT_EQ(pages.decode->SlotElementNumberDefine[7]->text(), QStringLiteral("Define"));
+    EXPECT_EQ(pages.decode->CodeProperties->text(), LangText("BUTTONS", "properties"));
+    EXPECT_EQ(form->GraphicConfigPageControl->tabText(5), LangText("CONFIGURATION", "sensor"));
+    EXPECT_EQ(pages.control->ControlActivationSensor1->CmpLabelCaption(),
+              LangText("CONFIGURATION", "sensor.sensor0") + " " + LangText("CONFIGURATION", "sensor.sensor0.function"));
+    EXPECT_EQ(pages.decode->ElementNumberLabel->textFormat(), Qt::PlainText);
+    QComboBox* compare = pages.referenceCode->ReferenceCode2Compare;
+    ASSERT_EQ(compare->count(), 3);
+    EXPECT_EQ(compare->itemText(2), QStringLiteral("Not equal"));
+    // A second initialisation does not add the presets again.
+    manager->ReinitialiseForm();
+    EXPECT_EQ(compare->count(), 3);
+}
+
+TEST_F(Dxr51Form, OutputSlotsStandForTheirLayoutParameters)
+{
+    TGraphicConfigDXR51Form* form = Open();
+    TDXR5xOutputPage* output = form->Pages().output;
+    EXPECT_EQ(ParameterTag(output->OutputHeaderToolButton[0]), &Param("output.title_header_modes.mode1"));
+    EXPECT_EQ(ParameterTag(output->OutputHeaderToolButton[3]), &Param("output.title_header_modes.mode4"));
+    EXPECT_EQ(ParameterTag(output->LabelHeaderToolButton[5]), &Param("output.label_header_modes.mode6"));
+    EXPECT_EQ(ParameterTag(output->LabelFooterToolButton[5]), &Param("output.label_footer_modes.mode6"));
+    const QList<QAction*> title = output->OutputTitleHeaderPopupMenu->actions();
+    ASSERT_EQ(title.size(), 7);
+    EXPECT_EQ(title[3]->text(), QStringLiteral("CR"));
+    EXPECT_EQ(title[4]->text(), QString());
+    EXPECT_EQ(output->OutputLabelHeaderFooterPopupMenu->actions()[1]->text(), QStringLiteral("TOKEN1"));
+
+    // A title selection longer than its menu ends the walk: later slots keep no parameter.
+    std::vector<testsupport::LayoutLeaf> leaves = Dxr51TestLeaves();
+    for (testsupport::LayoutLeaf& leaf : leaves)
+        if (leaf.path == "output.title_header_modes.mode1")
+            for (int i = 4; i < 8; ++i)
+                leaf.items.emplace_back("E" + std::to_string(i), i);
+    FakeSource longer(testsupport::LayoutText(leaves));
+    longer.Fill();
+    TGraphicConfigDXR51Form other;
+    other.InitExecute(nullptr);
+    const TDXR5xOutputPage* cut = other.Pages().output;
+    EXPECT_EQ(ParameterTag(cut->OutputHeaderToolButton[0]), longer.FindParameter("output.title_header_modes.mode1"));
+    EXPECT_EQ(cut->OutputTitleHeaderPopupMenu->actions()[6]->text(), QStringLiteral("E6"));
+    EXPECT_EQ(ParameterTag(cut->OutputHeaderToolButton[1]), nullptr);
+    EXPECT_EQ(ParameterTag(cut->LabelFooterToolButton[0]), nullptr);
 }

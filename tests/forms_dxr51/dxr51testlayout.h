@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-inline std::string Dxr51TestLayout()
+inline std::vector<testsupport::LayoutLeaf> Dxr51TestLeaves()
 {
     using testsupport::LayoutLeaf;
     const std::vector<std::pair<std::string, int>> types{
@@ -29,7 +29,7 @@ inline std::string Dxr51TestLayout()
     for (const char* name :
          {"no_time_correlation", "no_position_correlation", "upc_trans_e2a", "ean_128_output_symbol_identifier",
           "pharmacode_label_direction", "ss_codabar_transmission"})
-        leaves.push_back({std::string("decode.property.") + name, "BIT", ""});
+        leaves.push_back({std::string("decode.property.") + name, "BIT", "<0 >1"});
     for (const char* group : {"check_summ_transmition", "check_summ_verification"})
         for (const char* code : {"2_5_interleaved", "code_39", "upc_e_a", "ean_8_13", "code128_ean128", "pharmacode",
                                  "ean_upc_add", "codabar", "code_93"})
@@ -44,10 +44,10 @@ inline std::string Dxr51TestLayout()
     leaves.push_back({"output.formatter_modes.label_output", "BYTE_SELECTION", "<0 >1", onOff});
     leaves.push_back({"output.error_string", "STRING", "", {}, 8});
     leaves.push_back({"control.activation.sensor0_char_on", "CHARACTER", "<0 >7F"});
-    leaves.push_back({"control.activation.autostart_after_decode", "BIT", ""});
+    leaves.push_back({"control.activation.autostart_after_decode", "BIT", "<0 >1"});
     leaves.push_back({"control.activation.decode_delay_time", "WORD", "<0 >FFFF"});
     leaves.push_back({"control.deactivation.sensor0_char_off", "CHARACTER", "<0 >7F"});
-    leaves.push_back({"control.deactivation.output_mode", "BIT", ""});
+    leaves.push_back({"control.deactivation.output_mode", "BIT", "<0 >1"});
     leaves.push_back({"control.deactivation.decode_timeout_time", "WORD", "<0 >FFFF"});
     leaves.push_back({"control.deactivation.scans_without_data", "WORD", "<0 >FFFF"});
     for (const char* name : {"baudrate", "datamode", "handshake", "protocol"})
@@ -56,13 +56,18 @@ inline std::string Dxr51TestLayout()
         leaves.push_back({std::string("reference_code.info.") + code + ".type", "BYTE_SELECTION", "<0 >C", types});
         leaves.push_back({std::string("reference_code.info.") + code + ".info", "STRING", "", {}, 20});
     }
-    leaves.push_back({"sensor.sensor0.inversion", "BIT", ""});
+    leaves.push_back({"sensor.sensor0.inversion", "BIT", "<0 >1"});
     for (const char* name : {"debounce_time", "delay_on_time", "activation_time", "delay_off"})
         leaves.push_back({std::string("sensor.sensor0.") + name, "WORD", "<0 >2710"});
     leaves.push_back({"sensor.sensor0.mode", "BYTE", "<0 >5"});
     leaves.push_back({"sensor.sensor0.function", "BYTE", "<0 >5"});
-    leaves.push_back({"switch.switch0.inversion", "BIT", ""});
+    leaves.push_back({"switch.switch0.inversion", "BIT", "<0 >1"});
     leaves.push_back({"switch.switch0.pulse_duration", "WORD", "<0 >3E8"});
     leaves.push_back({"switch.switch0.delay", "WORD", "<0 >3E8"});
-    return testsupport::LayoutText(leaves);
+    return leaves;
+}
+
+inline std::string Dxr51TestLayout()
+{
+    return testsupport::LayoutText(Dxr51TestLeaves());
 }

@@ -37,7 +37,7 @@ void Write(const Node& node, std::ostringstream& out, unsigned& address)
     const LayoutLeaf& leaf = *node.leaf;
     out << leaf.limits << " \"" << node.name << "\" \"" << leaf.type << "\" " << std::hex << address;
     address += 4;
-    if (leaf.type == "STRING")
+    if (leaf.type == "STRING" || leaf.type == "BITFIELD")
         out << ' ' << leaf.length;
     else if (leaf.type == "BIT")
         out << " 0";

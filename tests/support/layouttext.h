@@ -16,7 +16,7 @@ struct LayoutLeaf {
     std::string limits = "<0 >FF";
     // Items of a selection: name and value.
     std::vector<std::pair<std::string, int>> items = {};
-    // A string's length.
+    // A string's length, a bit field's mask.
     int length = 10;
 };
 
