@@ -29,6 +29,7 @@ struct Model {
 // A model is added by a line.
 const Model kModels[] = {
     {"DXR51", 0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301"},
+    {"TQ20SSI", 0x1201, "tq20ssi/tq20ssiv0100.cfg", "TQ-20WNSSIV0100"},
 };
 
 void PrintTo(const Model& model, std::ostream* out)
