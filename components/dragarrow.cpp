@@ -6,6 +6,22 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int ArrowSize = 9;
+
+} // namespace
+
+plat::PictureWidget* CreateArrowImage(QWidget* parent, const QString& name, int left, int top)
+{
+    auto* image = new plat::PictureWidget(parent);
+    image->setObjectName(name);
+    image->SetPictureSize(ArrowSize, ArrowSize);
+    image->move(left, top);
+    image->setCursor(Qt::SplitHCursor);
+    return image;
+}
+
 int ArrowOffset(std::int32_t value, std::int32_t maximum, int width)
 {
     if (maximum <= 0 || width <= 0)

@@ -24,6 +24,12 @@ int ArrowOffset(std::int32_t value, std::int32_t maximum, int width);
 // scale.
 std::int32_t ArrowValue(long long offset, std::int32_t maximum, int width);
 
+class QWidget;
+class QString;
+
+// A 9 x 9 arrow picture on parent at (left, top) with the cursor that says it moves sideways.
+plat::PictureWidget* CreateArrowImage(QWidget* parent, const QString& name, int left, int top);
+
 class TDragArrow : public QObject {
     Q_OBJECT
 public:

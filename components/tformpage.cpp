@@ -3,8 +3,10 @@
 #include "formhost.h"
 #include "parameterstate.h"
 #include "qt/cursorguard.h"
+#include "qt/picturewidget.h"
 #include "tgraphicconfigformbase.h"
 
+#include <QMenu>
 #include <QTabWidget>
 
 TFormPage::TFormPage(TGraphicConfigFormBase& form, const char* sheetName, const QString& designCaption)
@@ -48,6 +50,22 @@ void TFormPage::Caption(QObject* target, const char* section, std::string key, T
                         const char* joinKey)
 {
     captions_.push_back({target, section, std::move(key), kind, suffix, joinKey});
+}
+
+plat::PictureWidget* TFormPage::NamedPicture(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* picture = Named<plat::PictureWidget>(parent, name);
+    picture->move(geometry.topLeft());
+    picture->SetPictureSize(geometry.width(), geometry.height());
+    return picture;
+}
+
+QMenu* TFormPage::NamedMenu(QWidget* parent, const QString& name, const QString& itemName, int items)
+{
+    auto* menu = Named<QMenu>(parent, name);
+    for (int i = 1; i <= items; ++i)
+        menu->addAction(QString())->setObjectName(itemName + QString::number(i));
+    return menu;
 }
 
 TStateMarker TFormPage::AddMarker(QWidget* parent, const QString& panelName, const QString& imageName,

@@ -11,11 +11,18 @@
 #include "statemarker.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+class QMenu;
+
+namespace plat {
+class PictureWidget;
+}
 
 class TGraphicConfigFormBase;
 
@@ -41,7 +48,7 @@ protected:
     void Bind(TZEB_CfgBase* control, std::string path, bool routeChanges = true);
     void Caption(QObject* target, const char* section, std::string key, TCaption::Kind kind = TCaption::Kind::Text,
                  const char* suffix = "", const char* joinKey = nullptr);
-    // A widget of the page, named as the form's design names it.
+    // A widget of the page, named as the form's design names it, where it stands.
     template <class W>
     static W* Named(QWidget* parent, const QString& name)
     {
@@ -49,6 +56,17 @@ protected:
         widget->setObjectName(name);
         return widget;
     }
+    template <class W>
+    static W* Named(QWidget* parent, const QString& name, const QRect& geometry)
+    {
+        W* widget = Named<W>(parent, name);
+        widget->setGeometry(geometry);
+        return widget;
+    }
+    // A picture of the geometry's size, placed at its top-left corner.
+    static plat::PictureWidget* NamedPicture(QWidget* parent, const QString& name, const QRect& geometry);
+    // A popup menu with items actions named itemName1, itemName2, ...
+    static QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& itemName, int items);
     // A state marker on parent that InitComponent resets to the neutral colour of neutralFrom.
     TStateMarker AddMarker(QWidget* parent, const QString& panelName, const QString& imageName,
                            const QWidget* neutralFrom = nullptr);

@@ -163,7 +163,8 @@ void TGraphicConfigFormBase::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        // A binding that fails leaves the form open with the controls bound so far.
+        plat::RunGuarded([this] { FormShow(); });
     }
 }
 

@@ -47,7 +47,7 @@ protected:
 
 // Opens a dialog modally; edit runs on it while it shows, then OK or Cancel closes it.
 bool ShowDialog(ThreeValues::Refresh refresh, bool ok, const std::function<void(ThreeValues&)>& edit,
-         QPointer<ThreeValues>* seen = nullptr)
+                QPointer<ThreeValues>* seen = nullptr)
 {
     QTimer::singleShot(0, [=] {
         auto* dialog = dynamic_cast<ThreeValues*>(QApplication::activeModalWidget());
@@ -90,9 +90,8 @@ TEST(DialogOpener, AFailureOnTheWayIsDroppedAndTheCursorRestored)
     EXPECT_FALSE(OpenDialog([]() -> QDialog* { throw std::runtime_error("no dialog"); }, nullptr, nullptr));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QPointer<QDialog> made;
-    EXPECT_FALSE(OpenDialog(
-        [&made]() -> QDialog* { return made = new QDialog; },
-        [](QDialog&) { throw std::runtime_error("cannot fill"); }, nullptr));
+    EXPECT_FALSE(OpenDialog([&made]() -> QDialog* { return made = new QDialog; },
+                            [](QDialog&) { throw std::runtime_error("cannot fill"); }, nullptr));
     EXPECT_TRUE(made.isNull());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -143,7 +142,12 @@ TEST_F(KitFixture, DraggedArrowEditsItsControlAndTheReleaseCommitsOnce)
     };
     time.SetCmpCfgManName("t");
     int drawn = 0;
-    TDragArrow drag(arrow, &time, [] { return TDragArrow::Range{10, 15, 32}; }, [&drawn] { ++drawn; });
+    TDragArrow drag(
+        arrow, &time,
+        [] {
+            return TDragArrow::Range{10, 15, 32};
+        },
+        [&drawn] { ++drawn; });
 
     source.Values("T", "50", "0");
     time.reInitFromCongigManager();

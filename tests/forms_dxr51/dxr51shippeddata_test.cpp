@@ -128,8 +128,8 @@ TEST_F(ShippedData, EveryCaptionKeyIsInTheLanguageTexts)
         for (int type = 1; type <= 12; ++type)
             if (const TCodeTypeProperties* row = CodeTypeProperties(type))
                 captions.push_back({nullptr, "CONFIGURATION", row->captionKey});
-        for (const char* key : {"decode.property", "decode.property.check_summ_transmition",
-                                "decode.property.check_summ_verification"})
+        for (const char* key :
+             {"decode.property", "decode.property.check_summ_transmition", "decode.property.check_summ_verification"})
             captions.push_back({nullptr, "CONFIGURATION", key});
         for (const TCaption& row : captions) {
             EXPECT_NE(LangText(row.section, row.key).toStdString(), row.key) << lang << ": " << row.key;

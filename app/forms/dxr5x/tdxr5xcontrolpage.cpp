@@ -10,10 +10,8 @@
 TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "Control", QStringLiteral("Control")), pages_(pages)
 {
-    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox");
-    ControlActivationGroupBox->setGeometry(10, 6, 532, 165);
-    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox");
-    ControlDeactivationGroupBox->setGeometry(10, 177, 532, 165);
+    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox", {10, 6, 532, 165});
+    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox", {10, 177, 532, 165});
 
     int top = 0;
     const auto place = [&top](TZEB_CfgBase* control, int left) {
@@ -65,13 +63,10 @@ TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xP
     ControlDeactivationScansWithoutDataValue =
         numeric(ControlDeactivationGroupBox, "ControlDeactivationScansWithoutDataValue");
     ControlActivationSensor1Image =
-        Named<plat::PictureWidget>(ControlActivationGroupBox, "ControlActivationSensor1Image");
-    ControlActivationSensor1Image->setGeometry(10, 20, 24, 24);
+        NamedPicture(ControlActivationGroupBox, "ControlActivationSensor1Image", {10, 20, 24, 24});
     ControlDeactivationSensor1Image =
-        Named<plat::PictureWidget>(ControlDeactivationGroupBox, "ControlDeactivationSensor1Image");
-    ControlDeactivationSensor1Image->setGeometry(10, 20, 24, 24);
-    ControlDecodeSymbolImage = Named<plat::PictureWidget>(ControlActivationGroupBox, "ControlDecodeSymbolImage");
-    ControlDecodeSymbolImage->setGeometry(470, 20, 40, 40);
+        NamedPicture(ControlDeactivationGroupBox, "ControlDeactivationSensor1Image", {10, 20, 24, 24});
+    ControlDecodeSymbolImage = NamedPicture(ControlActivationGroupBox, "ControlDecodeSymbolImage", {470, 20, 40, 40});
 
     // The page switches these itself; they write nothing of their own.
     for (TZEB_CfgBase* control : {static_cast<TZEB_CfgBase*>(ControlActivationTimeBetweenDecodeActivation),

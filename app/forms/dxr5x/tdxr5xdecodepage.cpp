@@ -35,12 +35,9 @@ std::string SlotPath(int n, const char* member)
 TDXR5xDecodePage::TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "Decode", QStringLiteral("Decode")), pages_(pages)
 {
-    DigitReferenceGroupBox = Named<QGroupBox>(Sheet(), "DigitReferenceGroupBox");
-    DigitReferenceGroupBox->setGeometry(10, 6, 532, 333);
-    DecodeCodeTypeLabel = Named<QLabel>(DigitReferenceGroupBox, "DecodeCodeTypeLabel");
-    DecodeCodeTypeLabel->setGeometry(90, 18, 180, 17);
-    ElementNumberLabel = Named<QLabel>(DigitReferenceGroupBox, "ElementNumberLabel");
-    ElementNumberLabel->setGeometry(280, 18, 150, 17);
+    DigitReferenceGroupBox = Named<QGroupBox>(Sheet(), "DigitReferenceGroupBox", {10, 6, 532, 333});
+    DecodeCodeTypeLabel = Named<QLabel>(DigitReferenceGroupBox, "DecodeCodeTypeLabel", {90, 18, 180, 17});
+    ElementNumberLabel = Named<QLabel>(DigitReferenceGroupBox, "ElementNumberLabel", {280, 18, 150, 17});
     for (int n = 1; n <= SlotCount; ++n) {
         const int i = n - 1;
         const int y = 38 + i * 31;

@@ -32,16 +32,6 @@ void CreateSlots(std::array<QToolButton*, N>& buttons, QWidget* parent, const ch
     }
 }
 
-QMenu* CreateMenu(QWidget* parent, const char* name, int items)
-{
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(name);
-    for (int i = 1; i <= items; ++i)
-        menu->addAction(QString())->setObjectName(QString::fromLatin1(name) + QStringLiteral("Item") +
-                                                  QString::number(i));
-    return menu;
-}
-
 // "MODE1" to "MODE<n>" of a group go into the buttons' tags; MODE1's items caption the menu.
 template <size_t N>
 void TagSlots(const Parameter& group, std::array<QToolButton*, N>& buttons, QMenu* menu)
@@ -69,22 +59,20 @@ void TagSlots(const Parameter& group, std::array<QToolButton*, N>& buttons, QMen
 TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages)
 {
-    OutputGroupBox = Named<QGroupBox>(Sheet(), "OutputGroupBox");
-    OutputGroupBox->setGeometry(10, 6, 532, 300);
-    OutputHeaderLabel = Named<QLabel>(OutputGroupBox, "OutputHeaderLabel");
-    OutputHeaderLabel->setGeometry(10, 12, 110, 17);
-    LabelHeaderLabel = Named<QLabel>(OutputGroupBox, "LabelHeaderLabel");
-    LabelHeaderLabel->setGeometry(130, 12, 180, 17);
-    LabelFooterLabel = Named<QLabel>(OutputGroupBox, "LabelFooterLabel");
-    LabelFooterLabel->setGeometry(370, 12, 150, 17);
+    OutputGroupBox = Named<QGroupBox>(Sheet(), "OutputGroupBox", {10, 6, 532, 300});
+    OutputHeaderLabel = Named<QLabel>(OutputGroupBox, "OutputHeaderLabel", {10, 12, 110, 17});
+    LabelHeaderLabel = Named<QLabel>(OutputGroupBox, "LabelHeaderLabel", {130, 12, 180, 17});
+    LabelFooterLabel = Named<QLabel>(OutputGroupBox, "LabelFooterLabel", {370, 12, 150, 17});
     OutputTitlePanelErrorPanel =
         AddMarker(OutputGroupBox, "OutputTitlePanelErrorPanel", "OutputTitlePanelErrorImage", OutputGroupBox);
     OutputTitlePanelErrorPanel.panel->setGeometry(3, 28, 110, 32);
     OutputLabelMainPanelErrorPanel =
         AddMarker(OutputGroupBox, "OutputLabelMainPanelErrorPanel", "OutputLabelMainPanelErrorImage", OutputGroupBox);
     OutputLabelMainPanelErrorPanel.panel->setGeometry(116, 28, 407, 32);
-    OutputTitleHeaderPopupMenu = CreateMenu(Sheet(), "OutputTitleHeaderPopupMenu", TitleMenuItems);
-    OutputLabelHeaderFooterPopupMenu = CreateMenu(Sheet(), "OutputLabelHeaderFooterPopupMenu", LabelMenuItems);
+    OutputTitleHeaderPopupMenu =
+        NamedMenu(Sheet(), "OutputTitleHeaderPopupMenu", "OutputTitleHeaderPopupMenuItem", TitleMenuItems);
+    OutputLabelHeaderFooterPopupMenu =
+        NamedMenu(Sheet(), "OutputLabelHeaderFooterPopupMenu", "OutputLabelHeaderFooterPopupMenuItem", LabelMenuItems);
     CreateSlots(OutputHeaderToolButton, OutputGroupBox, "OutputHeader", OutputTitleHeaderPopupMenu, 62);
     CreateSlots(LabelHeaderToolButton, OutputGroupBox, "LabelHeader", OutputLabelHeaderFooterPopupMenu, 100);
     CreateSlots(LabelFooterToolButton, OutputGroupBox, "LabelFooter", OutputLabelHeaderFooterPopupMenu, 138);
@@ -97,15 +85,13 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     AllMessagesInOneLine->SetCmpLabelSize(250);
     AllMessagesInOneLine->SetCmpComponentSize(250);
     AllMessagesInOneLine->move(3, 141);
-    OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox");
-    OutputMonitorScrollBox->setGeometry(10, 175, 510, 115);
+    OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 175, 510, 115});
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
     OutputNoReadString->move(13, 316);
     OutputPropertyErrorPanel = AddMarker(Sheet(), "OutputPropertyErrorPanel", "OutputPropertyErrorImage");
     OutputPropertyErrorPanel.panel->setGeometry(415, 317, 117, 23);
-    OutputProperty = Named<QPushButton>(OutputPropertyErrorPanel.panel, "OutputProperty");
-    OutputProperty->setGeometry(16, 1, 100, 21);
+    OutputProperty = Named<QPushButton>(OutputPropertyErrorPanel.panel, "OutputProperty", {16, 1, 100, 21});
 
     Caption(Sheet(), "CONFIGURATION", "output");
     Caption(OutputHeaderLabel, "CONFIGURATION", "output.title_header_modes");

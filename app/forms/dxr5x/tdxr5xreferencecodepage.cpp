@@ -14,19 +14,13 @@
 TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "ReferenceCode", QStringLiteral("Reference code")), pages_(pages)
 {
-    ReferenceCodeGroupBox = Named<QGroupBox>(Sheet(), "ReferenceCodeGroupBox");
-    ReferenceCodeGroupBox->setGeometry(10, 6, 532, 333);
+    ReferenceCodeGroupBox = Named<QGroupBox>(Sheet(), "ReferenceCodeGroupBox", {10, 6, 532, 333});
     QWidget* box = ReferenceCodeGroupBox;
-    const auto label = [box](const char* name, int left, int top) {
-        auto* widget = Named<QLabel>(box, name);
-        widget->setGeometry(left, top, 200, 17);
-        return widget;
-    };
-    ReferenceCode1Label = label("ReferenceCode1Label", 10, 20);
-    ReferenceCode2Label = label("ReferenceCode2Label", 10, 120);
-    ReferenceCode1CompareLabel = label("ReferenceCode1CompareLabel", 300, 20);
-    ReferenceCode2CompareLabel = label("ReferenceCode2CompareLabel", 300, 120);
-    ReferenceCodeDecodeResultLanel = label("ReferenceCodeDecodeResultLanel", 10, 220);
+    ReferenceCode1Label = Named<QLabel>(box, "ReferenceCode1Label", {10, 20, 200, 17});
+    ReferenceCode2Label = Named<QLabel>(box, "ReferenceCode2Label", {10, 120, 200, 17});
+    ReferenceCode1CompareLabel = Named<QLabel>(box, "ReferenceCode1CompareLabel", {300, 20, 200, 17});
+    ReferenceCode2CompareLabel = Named<QLabel>(box, "ReferenceCode2CompareLabel", {300, 120, 200, 17});
+    ReferenceCodeDecodeResultLanel = Named<QLabel>(box, "ReferenceCodeDecodeResultLanel", {10, 220, 200, 17});
     const auto code = [&](const char* typeName, const char* infoName, int top, const char* group) {
         auto* type = Named<TZEB_CfgCombo>(box, typeName);
         type->SetCmpLabelSize(100);
@@ -50,19 +44,17 @@ TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, c
     ReferenceCode2CompareErrorPanel =
         AddMarker(box, "ReferenceCode2CompareErrorPanel", "ReferenceCode2CompareErrorImage", ReferenceCodeGroupBox);
     ReferenceCode2CompareErrorPanel.panel->setGeometry(300, 140, 180, 28);
-    ReferenceCode1Compare = Named<QComboBox>(ReferenceCode1CompareErrorPanel.panel, "ReferenceCode1Compare");
-    ReferenceCode1Compare->setGeometry(20, 3, 155, 22);
-    ReferenceCode2Compare = Named<QComboBox>(ReferenceCode2CompareErrorPanel.panel, "ReferenceCode2Compare");
-    ReferenceCode2Compare->setGeometry(20, 3, 155, 22);
+    ReferenceCode1Compare =
+        Named<QComboBox>(ReferenceCode1CompareErrorPanel.panel, "ReferenceCode1Compare", {20, 3, 155, 22});
+    ReferenceCode2Compare =
+        Named<QComboBox>(ReferenceCode2CompareErrorPanel.panel, "ReferenceCode2Compare", {20, 3, 155, 22});
     ReferenceCodePropertyErrorPanel =
         AddMarker(box, "ReferenceCodePropertyErrorPanel", "ReferenceCodePropertyErrorImage", ReferenceCodeGroupBox);
     ReferenceCodePropertyErrorPanel.panel->setGeometry(405, 300, 117, 23);
-    ReferenceCodeProperty = Named<QPushButton>(ReferenceCodePropertyErrorPanel.panel, "ReferenceCodeProperty");
-    ReferenceCodeProperty->setGeometry(16, 1, 100, 21);
-    ReferenceCodeSwitch1 = Named<plat::PictureWidget>(box, "ReferenceCodeSwitch1");
-    ReferenceCodeSwitch1->setGeometry(490, 40, 24, 24);
-    ReferenceCodeSwitch2 = Named<plat::PictureWidget>(box, "ReferenceCodeSwitch2");
-    ReferenceCodeSwitch2->setGeometry(490, 140, 24, 24);
+    ReferenceCodeProperty =
+        Named<QPushButton>(ReferenceCodePropertyErrorPanel.panel, "ReferenceCodeProperty", {16, 1, 100, 21});
+    ReferenceCodeSwitch1 = NamedPicture(box, "ReferenceCodeSwitch1", {490, 40, 24, 24});
+    ReferenceCodeSwitch2 = NamedPicture(box, "ReferenceCodeSwitch2", {490, 140, 24, 24});
 
     Caption(Sheet(), "CONFIGURATION", "reference_code");
     Caption(ReferenceCode1Label, "CONFIGURATION", "reference_code.code1");

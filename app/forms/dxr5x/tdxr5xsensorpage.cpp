@@ -1,5 +1,6 @@
 #include "tdxr5xsensorpage.h"
 
+#include "dragarrow.h"
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tdxr5xcontrolpage.h"
@@ -10,21 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
-
-namespace {
-
-constexpr int ArrowSize = 9;
-
-QMenu* CreateMenu(QWidget* parent, const char* name, const char* itemName, int items)
-{
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(name);
-    for (int i = 1; i <= items; ++i)
-        menu->addAction(QString())->setObjectName(QString::fromLatin1(itemName) + QString::number(i));
-    return menu;
-}
-
-} // namespace
 
 TSensorDiagramGeometry TSensorDiagramGeometry::Of(int width, int height, int arrowHeight)
 {
@@ -48,21 +34,13 @@ TSensorDiagramGeometry TSensorDiagramGeometry::Of(int width, int height, int arr
 TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int functionItems)
     : TFormPage(form, "Sensor", QStringLiteral("Sensor")), pages_(pages)
 {
-    SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox");
-    SensorGroupBox->setGeometry(10, 6, 532, 333);
+    SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox", {10, 6, 532, 333});
     QWidget* box = SensorGroupBox;
-    SensorImage = Named<plat::PictureWidget>(box, "SensorImage");
-    SensorImage->move(2, 15);
-    SensorImage->SetPictureSize(528, 316);
-    Sensor1EnabledImage = Named<plat::PictureWidget>(box, "Sensor1EnabledImage");
-    Sensor1EnabledImage->move(5, 87);
-    Sensor1EnabledImage->SetPictureSize(16, 16);
-    Sensor1EnabledImageLabel = Named<QLabel>(box, "Sensor1EnabledImageLabel");
-    Sensor1EnabledImageLabel->setGeometry(5, 105, 30, 17);
+    SensorImage = NamedPicture(box, "SensorImage", {2, 15, 528, 316});
+    Sensor1EnabledImage = NamedPicture(box, "Sensor1EnabledImage", {5, 87, 16, 16});
+    Sensor1EnabledImageLabel = Named<QLabel>(box, "Sensor1EnabledImageLabel", {5, 105, 30, 17});
     Sensor1EnabledImageLabel->setText(QStringLiteral("S 1"));
-    Sensor1TimeImage = Named<plat::PictureWidget>(box, "Sensor1TimeImage");
-    Sensor1TimeImage->move(210, 51);
-    Sensor1TimeImage->SetPictureSize(215, 84);
+    Sensor1TimeImage = NamedPicture(box, "Sensor1TimeImage", {210, 51, 215, 84});
 
     Sensor1Inversion = Named<TZEB_CfgBit>(box, "Sensor1Inversion");
     Sensor1Inversion->SetCmpLabelSize(0);
@@ -79,26 +57,20 @@ TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPag
     Sensor1DelayOnTime = time("Sensor1DelayOnTime", 206, 125, 1000);
     Sensor1ActiveTime = time("Sensor1ActiveTime", 322, 34, 1000);
     Sensor1DelayOffTime = time("Sensor1DelayOffTime", 322, 125, 1000);
-    const auto label = [box](const char* name, int left, int top) {
-        auto* widget = Named<QLabel>(box, name);
-        widget->setGeometry(left, top, 110, 17);
-        return widget;
-    };
-    Sensor1DebounceTimeLabel = label("Sensor1DebounceTimeLabel", 206, 175);
-    Sensor1DelayOnTimeLabel = label("Sensor1DelayOnTimeLabel", 206, 195);
-    Sensor1ActiveTimeLabel = label("Sensor1ActiveTimeLabel", 322, 175);
-    Sensor1DelayOffTimeLabel = label("Sensor1DelayOffTimeLabel", 322, 195);
-    Sensor1ModeLabel = label("Sensor1ModeLabel", 113, 50);
-    Sensor1FunctionLabel = label("Sensor1FunctionLabel", 440, 50);
+    Sensor1DebounceTimeLabel = Named<QLabel>(box, "Sensor1DebounceTimeLabel", {206, 175, 110, 17});
+    Sensor1DelayOnTimeLabel = Named<QLabel>(box, "Sensor1DelayOnTimeLabel", {206, 195, 110, 17});
+    Sensor1ActiveTimeLabel = Named<QLabel>(box, "Sensor1ActiveTimeLabel", {322, 175, 110, 17});
+    Sensor1DelayOffTimeLabel = Named<QLabel>(box, "Sensor1DelayOffTimeLabel", {322, 195, 110, 17});
+    Sensor1ModeLabel = Named<QLabel>(box, "Sensor1ModeLabel", {113, 50, 110, 17});
+    Sensor1FunctionLabel = Named<QLabel>(box, "Sensor1FunctionLabel", {440, 50, 110, 17});
 
     Sensor1ModeErrorPanel = AddMarker(box, "Sensor1ModeErrorPanel", "Sensor1ModeErrorImage", SensorGroupBox);
     Sensor1ModeErrorPanel.panel->setGeometry(113, 72, 64, 44);
     Sensor1FunctionErrorPanel =
         AddMarker(box, "Sensor1FunctionErrorPanel", "Sensor1FunctionErrorImage", SensorGroupBox);
     Sensor1FunctionErrorPanel.panel->setGeometry(457, 72, 64, 44);
-    Sensor1ModePopupMenu = CreateMenu(Sheet(), "Sensor1ModePopupMenu", "Sensor1ModeMenuItem", ModeItems);
-    Sensor1FunctionPopupMenu =
-        CreateMenu(Sheet(), "Sensor1FunctionPopupMenu", "Sensor1FunctionMenuItem", functionItems);
+    Sensor1ModePopupMenu = NamedMenu(Sheet(), "Sensor1ModePopupMenu", "Sensor1ModeMenuItem", ModeItems);
+    Sensor1FunctionPopupMenu = NamedMenu(Sheet(), "Sensor1FunctionPopupMenu", "Sensor1FunctionMenuItem", functionItems);
     const auto dropDown = [](const TStateMarker& marker, const char* name, QMenu* menu) {
         auto* button = Named<QToolButton>(marker.panel, name);
         button->setPopupMode(QToolButton::InstantPopup);
@@ -108,17 +80,10 @@ TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPag
     };
     Sensor1Mode = dropDown(Sensor1ModeErrorPanel, "Sensor1Mode", Sensor1ModePopupMenu);
     Sensor1Function = dropDown(Sensor1FunctionErrorPanel, "Sensor1Function", Sensor1FunctionPopupMenu);
-    const auto arrow = [box](const char* name, int top) {
-        auto* image = Named<plat::PictureWidget>(box, name);
-        image->SetPictureSize(ArrowSize, ArrowSize);
-        image->move(210, top);
-        image->setCursor(Qt::SplitHCursor);
-        return image;
-    };
-    Sensor1DebounceArrow = arrow("Sensor1DebounceArrow", 65);
-    Sensor1ActiveArrow = arrow("Sensor1ActiveArrow", 65);
-    Sensor1DelayOnArrow = arrow("Sensor1DelayOnArrow", 112);
-    Sensor1DelayOffArrow = arrow("Sensor1DelayOffArrow", 112);
+    Sensor1DebounceArrow = CreateArrowImage(box, "Sensor1DebounceArrow", 210, 65);
+    Sensor1ActiveArrow = CreateArrowImage(box, "Sensor1ActiveArrow", 210, 65);
+    Sensor1DelayOnArrow = CreateArrowImage(box, "Sensor1DelayOnArrow", 210, 112);
+    Sensor1DelayOffArrow = CreateArrowImage(box, "Sensor1DelayOffArrow", 210, 112);
 
     Geometry = TSensorDiagramGeometry::Of(Sensor1TimeImage->width(), Sensor1TimeImage->height(),
                                           Sensor1DelayOnArrow->height());

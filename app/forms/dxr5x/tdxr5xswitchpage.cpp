@@ -1,5 +1,6 @@
 #include "tdxr5xswitchpage.h"
 
+#include "dragarrow.h"
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tzeb_cfgbit.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int ArrowSize = 9;
 // The pulse diagram starts this far right of the pulse-delay control's left edge.
 constexpr int PulseStartOffset = 4;
 
@@ -28,14 +28,10 @@ TSwitchDiagramGeometry TSwitchDiagramGeometry::Of(int pulseDelayLeft, int pulseW
 TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "Switch1", QStringLiteral("Switch1")), pages_(pages)
 {
-    Switch1GroupBox = Named<QGroupBox>(Sheet(), "Switch1GroupBox");
-    Switch1GroupBox->setGeometry(10, 6, 532, 333);
+    Switch1GroupBox = Named<QGroupBox>(Sheet(), "Switch1GroupBox", {10, 6, 532, 333});
     QWidget* box = Switch1GroupBox;
-    Switch1Image = Named<plat::PictureWidget>(box, "Switch1Image");
-    Switch1Image->move(2, 15);
-    Switch1Image->SetPictureSize(528, 316);
-    Switch1FunctionPanel = Named<QWidget>(box, "Switch1FunctionPanel");
-    Switch1FunctionPanel->setGeometry(20, 20, 275, 250);
+    Switch1Image = NamedPicture(box, "Switch1Image", {2, 15, 528, 316});
+    Switch1FunctionPanel = Named<QWidget>(box, "Switch1FunctionPanel", {20, 20, 275, 250});
     // The design shows the palette; the first full display hides it.
     Switch1FunctionPanel->setProperty("Tag", 1);
     for (int n = 1; n <= FunctionCount; ++n) {
@@ -44,12 +40,9 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
         label->setGeometry(5, 5 + (n - 1) * 24, 260, 17);
         Switch1FunctionLabel[n - 1] = label;
     }
-    Switch1ActivationPanelLabel = Named<QLabel>(box, "Switch1ActivationPanelLabel");
-    Switch1ActivationPanelLabel->setGeometry(20, 20, 150, 17);
-    Switch1DeactivationPanelLabel = Named<QLabel>(box, "Switch1DeactivationPanelLabel");
-    Switch1DeactivationPanelLabel->setGeometry(20, 170, 150, 17);
-    Switch1PortImage = Named<plat::PictureWidget>(box, "Switch1PortImage");
-    Switch1PortImage->setGeometry(490, 90, 32, 32);
+    Switch1ActivationPanelLabel = Named<QLabel>(box, "Switch1ActivationPanelLabel", {20, 20, 150, 17});
+    Switch1DeactivationPanelLabel = Named<QLabel>(box, "Switch1DeactivationPanelLabel", {20, 170, 150, 17});
+    Switch1PortImage = NamedPicture(box, "Switch1PortImage", {490, 90, 32, 32});
     Switch1SignalInvert = Named<TZEB_CfgBit>(box, "Switch1SignalInvert");
     Switch1SignalInvert->SetCmpLabelSize(120);
     Switch1SignalInvert->move(330, 60);
@@ -62,15 +55,8 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
     Switch1PulseDelay->SetCmpComponentSize(70);
     Switch1PulseDelay->move(270, 150);
     Switch1PulseDelay->hide();
-    const auto arrow = [box](const char* name, int top) {
-        auto* image = Named<plat::PictureWidget>(box, name);
-        image->SetPictureSize(ArrowSize, ArrowSize);
-        image->move(274, top);
-        image->setCursor(Qt::SplitHCursor);
-        return image;
-    };
-    Switch1PulseWidthArrow = arrow("Switch1PulseWidthArrow", 186);
-    Switch1PulseDelayArrow = arrow("Switch1PulseDelayArrow", 134);
+    Switch1PulseWidthArrow = CreateArrowImage(box, "Switch1PulseWidthArrow", 274, 186);
+    Switch1PulseDelayArrow = CreateArrowImage(box, "Switch1PulseDelayArrow", 274, 134);
     Switch1PulseDelayArrow->hide();
 
     Geometry = TSwitchDiagramGeometry::Of(Switch1PulseDelay->x(), Switch1PulseWidthArrow->y());
