@@ -20,6 +20,15 @@ TFormPage::TFormPage(TGraphicConfigFormBase& form, const char* sheetName, const 
         sheet_->setParent(&form);
 }
 
+std::vector<TZEB_CfgBase*> TFormPage::BoundControls() const
+{
+    std::vector<TZEB_CfgBase*> bound;
+    for (const TBinding& row : bindings_)
+        if (!row.path.empty())
+            bound.push_back(row.control);
+    return bound;
+}
+
 void TFormPage::InitLanguage()
 {
     ApplyCaptions(captions_);

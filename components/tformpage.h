@@ -36,6 +36,8 @@ public:
     QWidget* Sheet() const { return sheet_; }
     TGraphicConfigFormBase& Form() const { return form_; }
     const TBindingTable& Bindings() const { return bindings_; }
+    // The controls of the binding table that have a path, in table order.
+    std::vector<TZEB_CfgBase*> BoundControls() const;
     const TCaptionTable& Captions() const { return captions_; }
 
     // The caption table.

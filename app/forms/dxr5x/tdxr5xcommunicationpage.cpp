@@ -57,4 +57,7 @@ void TDXR5xCommunicationPage::InitComponent()
         label->hide();
 }
 
-void TDXR5xCommunicationPage::DisplayPageCommunicationExecute() {}
+void TDXR5xCommunicationPage::DisplayPageCommunicationExecute()
+{
+    DisplayFrame(interfacePath_.c_str(), BoundControls(), nullptr);
+}

@@ -120,4 +120,7 @@ void TDXR5xControlPage::InitComponent()
     TFormPage::InitComponent();
 }
 
-void TDXR5xControlPage::DisplayPageControlExecute() {}
+void TDXR5xControlPage::DisplayPageControlExecute()
+{
+    DisplayFrame("control", BoundControls(), nullptr);
+}

@@ -102,9 +102,21 @@ void TDXR5xDecodePage::InitComponent()
     ResetMarkers();
 }
 
-void TDXR5xDecodePage::DisplayDecodeParameterExecute() {}
+void TDXR5xDecodePage::DisplayDecodeParameterExecute()
+{
+    DisplayFrame(nullptr, {}, [this] {
+        for (int n = 1; n <= SlotCount; ++n)
+            DisplayCodeParameterExecute(n);
+        DisplayCodePropertyStateExecute();
+        DecNumberOfBarcodes->reInitFromCongigManager();
+    });
+}
 
-void TDXR5xDecodePage::DisplayCodeParameterExecute(int) {}
+void TDXR5xDecodePage::DisplayCodeParameterExecute(int slot)
+{
+    if (slot >= 1 && slot <= SlotCount)
+        SlotType[slot - 1]->reInitFromCongigManager();
+}
 
 void TDXR5xDecodePage::DisplayCodePropertyStateExecute() {}
 

@@ -130,7 +130,14 @@ void TDXR5xOutputPage::InitComponentPageOutputWidthParametersExecute()
     }
 }
 
-void TDXR5xOutputPage::DisplayPageOutputExecute() {}
+void TDXR5xOutputPage::DisplayPageOutputExecute()
+{
+    DisplayFrame(nullptr, {AllMessagesInOneLine}, [this] {
+        DisplayOutputFormatterMonitorExecute();
+        DisplayOutputPropertyStateExecute();
+        OutputNoReadString->reInitFromCongigManager();
+    });
+}
 
 void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute() {}
 

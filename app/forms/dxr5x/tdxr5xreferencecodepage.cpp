@@ -80,7 +80,10 @@ void TDXR5xReferenceCodePage::InitLanguage()
     }
 }
 
-void TDXR5xReferenceCodePage::DisplayPageReferenceCodeExecute() {}
+void TDXR5xReferenceCodePage::DisplayPageReferenceCodeExecute()
+{
+    DisplayFrame("reference_code", BoundControls(), nullptr);
+}
 
 void TDXR5xReferenceCodePage::SetRefCodeInfoLegthExecute(TZEB_CfgBase*) {}
 

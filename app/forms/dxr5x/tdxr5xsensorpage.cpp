@@ -126,7 +126,10 @@ void TDXR5xSensorPage::InitComponent()
     ResetStateMarker(Sensor1FunctionErrorPanel, NeutralColour(SensorGroupBox));
 }
 
-void TDXR5xSensorPage::DisplayPageSensorExecute() {}
+void TDXR5xSensorPage::DisplayPageSensorExecute()
+{
+    DisplayFrame("sensor", BoundControls(), nullptr);
+}
 
 void TDXR5xSensorPage::SetSensorDebounceArrowToActualPositionExecute(QObject*) {}
 

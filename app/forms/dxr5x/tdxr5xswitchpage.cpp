@@ -76,7 +76,11 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
     Bind(Switch1PulseDelay, "switch.switch0.delay");
 }
 
-void TDXR5xSwitchPage::DisplayPageSwitchExecute(QObject*) {}
+void TDXR5xSwitchPage::DisplayPageSwitchExecute(QObject* sender)
+{
+    if (sender == Sheet())
+        DisplayFrame("switch", BoundControls(), nullptr);
+}
 
 void TDXR5xSwitchPage::SwitchZoomInFunctionPanelExecute(QObject*) {}
 
