@@ -318,3 +318,22 @@ TEST(CmdFileWrite, ARefusedSaveKeepsTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CmdFileSamples, BothFormsOfTheSampleHoldTheSameRun)
+{
+    TerminalCmdFile xml;
+    TerminalCmdFile txt;
+    const TerminalCmdReadResult fromXml = xml.Read(testsupport::BinDir() + "/commands/reading_test.xml");
+    const TerminalCmdReadResult fromTxt = txt.Read(testsupport::BinDir() + "/commands/reading_test.txt");
+    ASSERT_TRUE(fromXml.opened);
+    EXPECT_TRUE(fromXml.xmlValid) << fromXml.xmlError << " at line " << fromXml.xmlErrorLine;
+    ASSERT_TRUE(fromTxt.opened);
+    EXPECT_EQ(xml.settings, txt.settings);
+    EXPECT_EQ(xml.commandVector, txt.commandVector);
+    EXPECT_EQ(xml.commandVector.size(), 3u);
+    EXPECT_EQ(xml.settings.visible, 1u);
+}
+
+} // namespace
