@@ -32,9 +32,9 @@ std::tm LocalTime()
 std::tm LocalTime(uint16_t& milliseconds)
 {
     // Seconds and milliseconds from one reading of the clock, so they never disagree.
-    const long long sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch())
-                                     .count();
+    const long long sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::time_t seconds = static_cast<std::time_t>(sinceEpoch / 1000);
     milliseconds = static_cast<uint16_t>(sinceEpoch % 1000);
     std::tm out{};
