@@ -1,6 +1,7 @@
 #include "tterminalcmdexecuteform.h"
 
 #include "langtext.h"
+#include "placedwidget.h"
 #include "posix/paths.h"
 #include "qt/guardedslot.h"
 #include "qt/imagelist.h"
@@ -47,15 +48,6 @@ QImage BreakpointMark()
     return mark;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString Latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -71,9 +63,7 @@ TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : QDialog(pare
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(FORM_WIDTH, FORM_HEIGHT);
 
-    TerminalCmdExecuteTree = new plat::TreeList(this);
-    TerminalCmdExecuteTree->setObjectName("TerminalCmdExecuteTree");
-    TerminalCmdExecuteTree->setGeometry(8, 8, 684, 300);
+    TerminalCmdExecuteTree = PlacedWidget<plat::TreeList>(this, "TerminalCmdExecuteTree", QRect(8, 8, 684, 300));
     TerminalCmdExecuteTree->SetColumnCount(int(std::size(kColumns)));
     TerminalCmdExecuteTree->SetGridLines(true, false);
     TerminalCmdExecuteTree->SetMultiSelect(true);
@@ -81,45 +71,41 @@ TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : QDialog(pare
     TerminalCmdExecuteTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TerminalCmdExecuteTree->header()->setStretchLastSection(false);
 
-    CommandControlGroupBox = new QGroupBox(this);
-    CommandControlGroupBox->setObjectName("CommandControlGroupBox");
-    CommandControlGroupBox->setGeometry(8, 314, 430, 60);
-    CommandControlButtonStart = Button(CommandControlGroupBox, "CommandControlButtonStart", QRect(10, 22, 76, 26));
-    CommandControlButtonPause = Button(CommandControlGroupBox, "CommandControlButtonPause", QRect(94, 22, 76, 26));
-    CommandControlButtonStop = Button(CommandControlGroupBox, "CommandControlButtonStop", QRect(178, 22, 76, 26));
-    CommandControlButtonNext = Button(CommandControlGroupBox, "CommandControlButtonNext", QRect(262, 22, 76, 26));
-    CommandControlButtonPrev = Button(CommandControlGroupBox, "CommandControlButtonPrev", QRect(346, 22, 76, 26));
+    CommandControlGroupBox = PlacedWidget<QGroupBox>(this, "CommandControlGroupBox", QRect(8, 314, 430, 60));
+    CommandControlButtonStart =
+        PlacedButton(CommandControlGroupBox, "CommandControlButtonStart", QRect(10, 22, 76, 26));
+    CommandControlButtonPause =
+        PlacedButton(CommandControlGroupBox, "CommandControlButtonPause", QRect(94, 22, 76, 26));
+    CommandControlButtonStop = PlacedButton(CommandControlGroupBox, "CommandControlButtonStop", QRect(178, 22, 76, 26));
+    CommandControlButtonNext = PlacedButton(CommandControlGroupBox, "CommandControlButtonNext", QRect(262, 22, 76, 26));
+    CommandControlButtonPrev = PlacedButton(CommandControlGroupBox, "CommandControlButtonPrev", QRect(346, 22, 76, 26));
     CommandControlButtonPause->setEnabled(false);
     CommandControlButtonStop->setEnabled(false);
 
-    CommandAttributeGroupBox = new QGroupBox(this);
-    CommandAttributeGroupBox->setObjectName("CommandAttributeGroupBox");
-    CommandAttributeGroupBox->setGeometry(446, 314, 246, 60);
-    CommandAttributeLoopTimeEnabled = new QCheckBox(CommandAttributeGroupBox);
-    CommandAttributeLoopTimeEnabled->setObjectName("CommandAttributeLoopTimeEnabled");
-    CommandAttributeLoopTimeEnabled->setGeometry(10, 24, 110, 22);
-    CommandAttributeLoopTime = new QLineEdit(CommandAttributeGroupBox);
-    CommandAttributeLoopTime->setObjectName("CommandAttributeLoopTime");
-    CommandAttributeLoopTime->setGeometry(124, 22, 90, 24);
+    CommandAttributeGroupBox = PlacedWidget<QGroupBox>(this, "CommandAttributeGroupBox", QRect(446, 314, 246, 60));
+    CommandAttributeLoopTimeEnabled =
+        PlacedWidget<QCheckBox>(CommandAttributeGroupBox, "CommandAttributeLoopTimeEnabled", QRect(10, 24, 110, 22));
+    CommandAttributeLoopTime =
+        PlacedWidget<QLineEdit>(CommandAttributeGroupBox, "CommandAttributeLoopTime", QRect(124, 22, 90, 24));
     CommandAttributeLoopTime->setMaxLength(10);
     CommandAttributeLoopTime->setVisible(false);
     CommandAttributeLoopTime->installEventFilter(this);
-    CommandAttributeLoopTimeUnit = new QLabel("x", CommandAttributeGroupBox);
-    CommandAttributeLoopTimeUnit->setObjectName("CommandAttributeLoopTimeUnit");
-    CommandAttributeLoopTimeUnit->setGeometry(220, 24, 20, 20);
+    CommandAttributeLoopTimeUnit =
+        PlacedWidget<QLabel>(CommandAttributeGroupBox, "CommandAttributeLoopTimeUnit", QRect(220, 24, 20, 20));
+    CommandAttributeLoopTimeUnit->setText("x");
     CommandAttributeLoopTimeUnit->setVisible(false);
 
     // These have no action in this tool.
-    NewCommandButton = Button(this, "NewCommandButton", QRect(8, 384, 100, 26));
-    ChangeCommandButton = Button(this, "ChangeCommandButton", QRect(116, 384, 100, 26));
-    DeleteCommandButton = Button(this, "DeleteCommandButton", QRect(224, 384, 100, 26));
-    LoadCommandButton = Button(this, "LoadCommandButton", QRect(332, 384, 100, 26));
-    SaveAsCommandButton = Button(this, "SaveAsCommandButton", QRect(440, 384, 100, 26));
-    ButtonHelp = Button(this, "ButtonHelp", QRect(484, 462, 100, 28));
+    NewCommandButton = PlacedButton(this, "NewCommandButton", QRect(8, 384, 100, 26));
+    ChangeCommandButton = PlacedButton(this, "ChangeCommandButton", QRect(116, 384, 100, 26));
+    DeleteCommandButton = PlacedButton(this, "DeleteCommandButton", QRect(224, 384, 100, 26));
+    LoadCommandButton = PlacedButton(this, "LoadCommandButton", QRect(332, 384, 100, 26));
+    SaveAsCommandButton = PlacedButton(this, "SaveAsCommandButton", QRect(440, 384, 100, 26));
+    ButtonHelp = PlacedButton(this, "ButtonHelp", QRect(484, 462, 100, 28));
     for (QPushButton* idle : {NewCommandButton, ChangeCommandButton, DeleteCommandButton, LoadCommandButton,
                               SaveAsCommandButton, ButtonHelp})
         idle->setEnabled(false);
-    ButtonCancel = Button(this, "ButtonCancel", QRect(592, 462, 100, 28));
+    ButtonCancel = PlacedButton(this, "ButtonCancel", QRect(592, 462, 100, 28));
 
     CmdExecuteImageList = new plat::ImageList(16, 16, this);
     CmdExecuteImageList->setObjectName("CmdExecuteImageList");
@@ -466,10 +452,10 @@ void TTerminalCmdExecuteForm::InitGUIControlPauseExecute()
 
 void TTerminalCmdExecuteForm::InitGUIControlStopExecute()
 {
-    if (!isVisible())
-        return;
-    SetRunButtons(true, false, false, true);
-    UnselectGUIActualCommandIndexExecute();
+    // The buttons of the paused look, and the actual row no longer marked.
+    InitGUIControlPauseExecute();
+    if (isVisible())
+        UnselectGUIActualCommandIndexExecute();
 }
 
 void TTerminalCmdExecuteForm::SelectGUIActualCommandIndexExecute()

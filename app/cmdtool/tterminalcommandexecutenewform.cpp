@@ -1,6 +1,7 @@
 #include "tterminalcommandexecutenewform.h"
 
 #include "langtext.h"
+#include "placedwidget.h"
 #include "qt/guardedslot.h"
 #include "terminalcodelist.h"
 
@@ -21,43 +22,21 @@ TTerminalCommandExecuteNewForm::TTerminalCommandExecuteNewForm(QWidget* parent) 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(420, 190);
 
-    LabelCommand = new QLabel(this);
-    LabelCommand->setObjectName("LabelCommand");
-    LabelCommand->setGeometry(10, 12, 120, 20);
-    Command = new QLineEdit(this);
-    Command->setObjectName("Command");
-    Command->setGeometry(136, 10, 274, 24);
-    CommandASCII = new QComboBox(this);
-    CommandASCII->setObjectName("CommandASCII");
-    CommandASCII->setGeometry(136, 42, 274, 24);
+    LabelCommand = PlacedWidget<QLabel>(this, "LabelCommand", QRect(10, 12, 120, 20));
+    Command = PlacedWidget<QLineEdit>(this, "Command", QRect(136, 10, 274, 24));
+    CommandASCII = PlacedWidget<QComboBox>(this, "CommandASCII", QRect(136, 42, 274, 24));
     for (int code = 0; code < TERMINAL_CODE_LIST_SIZE; ++code)
         CommandASCII->addItem(QString::fromLatin1(TerminalCodeListEntry(code)));
-    LabelLoop = new QLabel(this);
-    LabelLoop->setObjectName("LabelLoop");
-    LabelLoop->setGeometry(10, 80, 120, 20);
-    Loop = new QLineEdit(this);
-    Loop->setObjectName("Loop");
-    Loop->setGeometry(136, 78, 100, 24);
-    LabelInterval = new QLabel(this);
-    LabelInterval->setObjectName("LabelInterval");
-    LabelInterval->setGeometry(10, 112, 120, 20);
-    Interval = new QLineEdit(this);
-    Interval->setObjectName("Interval");
-    Interval->setGeometry(136, 110, 100, 24);
+    LabelLoop = PlacedWidget<QLabel>(this, "LabelLoop", QRect(10, 80, 120, 20));
+    Loop = PlacedWidget<QLineEdit>(this, "Loop", QRect(136, 78, 100, 24));
+    LabelInterval = PlacedWidget<QLabel>(this, "LabelInterval", QRect(10, 112, 120, 20));
+    Interval = PlacedWidget<QLineEdit>(this, "Interval", QRect(136, 110, 100, 24));
 
-    OKButton = new QPushButton(this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(94, 152, 100, 28);
+    OKButton = PlacedWidget<QPushButton>(this, "OKButton", QRect(94, 152, 100, 28));
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName("CancelButton");
-    CancelButton->setGeometry(202, 152, 100, 28);
-    CancelButton->setAutoDefault(false);
+    CancelButton = PlacedButton(this, "CancelButton", QRect(202, 152, 100, 28));
     // The help button has no action.
-    HelpButton = new QPushButton(this);
-    HelpButton->setObjectName("HelpButton");
-    HelpButton->setGeometry(310, 152, 100, 28);
-    HelpButton->setAutoDefault(false);
+    HelpButton = PlacedButton(this, "HelpButton", QRect(310, 152, 100, 28));
 
     for (QLineEdit* edit : {Command, Loop, Interval})
         connect(edit, &QLineEdit::textChanged, this, [this] { plat::RunGuarded([this] { IntervalChange(); }); });

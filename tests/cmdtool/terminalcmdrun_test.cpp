@@ -84,6 +84,14 @@ protected:
             texts.push_back(s.text);
         return texts;
     }
+    // The protocol file in the test's folder, with the columns asked for.
+    void Protocol(uint32_t send, uint32_t receive, uint32_t status, const char* name = "protocol.txt")
+    {
+        file.settings.protocolSend = send;
+        file.settings.protocolReceive = receive;
+        file.settings.status = status;
+        file.settings.fileName = dir / name;
+    }
     bool Paused() const
     {
         return run.State() == TerminalCmdRun::RunPause || run.NextState() == TerminalCmdRun::RunPause;
@@ -214,12 +222,9 @@ TEST_F(CmdRun, StartAfterARunEndedWithAPendingPauseOnlyClearsIt)
 
 TEST_F(CmdRun, AnswersArePassOrFailWithDateAndTimeInTheProtocol)
 {
-    file.settings.protocolSend = 1;
-    file.settings.protocolReceive = 1;
-    file.settings.status = 1;
+    Protocol(1, 1, 1);
     file.settings.date = 1;
     file.settings.time = 1;
-    file.settings.fileName = dir / "protocol.txt";
     file.commandVector = {TCommand("A", "OK", 200, 1, false), TCommand("B", "", 200, 1, false)};
     run.StartSendWithoutGUI();
     EXPECT_TRUE(run.Listening());
@@ -259,9 +264,7 @@ TEST_F(CmdRun, AWrongAnswerPausesOnlyWhileTheRunListens)
     Pump(5000);
 
     // PROTOCOL Receive 0: nobody listens, the protocol is emptied and gets nothing.
-    file.settings.protocolReceive = 0;
-    file.settings.protocolSend = 1;
-    file.settings.fileName = dir / "protocol.txt";
+    Protocol(1, 0, 0);
     dir.WriteFile("protocol.txt", "earlier run\n");
     run.StartClick(); // clears the request only
     run.StartClick();
@@ -276,9 +279,7 @@ TEST_F(CmdRun, AWrongAnswerPausesOnlyWhileTheRunListens)
 TEST_F(CmdRun, TheProtocolIsEmptiedAtEveryStartAndARefusedOneIsReported)
 {
     file.settings.visible = 1;
-    file.settings.protocolSend = 1;
-    file.settings.protocolReceive = 1;
-    file.settings.fileName = dir / "protocol.txt";
+    Protocol(1, 1, 0);
     file.commandVector = {TCommand("A", "", 20, 1, false)};
     run.StartSendWithGUI();
     run.StartClick();
@@ -310,9 +311,7 @@ TEST_F(CmdRun, WithoutAProtocolInterfaceTheRunEndsAtItsFirstSend)
 TEST_F(CmdRun, ShutdownWhilePausedLeavesNoTimerAndNoCallback)
 {
     file.settings.visible = 1;
-    file.settings.protocolReceive = 1;
-    file.settings.status = 1;
-    file.settings.fileName = dir / "protocol.txt";
+    Protocol(0, 1, 1);
     file.commandVector = {TCommand("A", "OK", 50, 2, false)};
     run.StartSendWithGUI();
     run.NextClick();
@@ -333,9 +332,7 @@ TEST_F(CmdRun, ShutdownWhilePausedLeavesNoTimerAndNoCallback)
 
 TEST_F(CmdRun, ASecondRunWhileTheFirstListensGoesWithoutAnswerChecks)
 {
-    file.settings.protocolReceive = 1;
-    file.settings.status = 1;
-    file.settings.fileName = dir / "first.txt";
+    Protocol(0, 1, 1, "first.txt");
     file.commandVector = {TCommand("A", "OK", 1000, 1, false)};
     run.StartSendWithoutGUI();
     ASSERT_TRUE(run.Listening());

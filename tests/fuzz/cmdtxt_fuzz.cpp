@@ -1,8 +1,7 @@
 // The line reader of command files over arbitrary text. Every line is a section line or one command;
 // what the line writer accepts reads back the same, and so does the XML form of values it can hold.
 
-#include "fuzztargets.h"
-#include "terminalcmdfile.h"
+#include "cmdfilecheck.h"
 
 #include <algorithm>
 #include <sstream>
@@ -47,15 +46,8 @@ int dctfuzz::CommandTxt(const uint8_t* data, size_t size)
     } else {
         DCT_FUZZ_CHECK(text.str().empty());
     }
-    if (XmlCanHold(file)) {
-        std::ostringstream xml;
-        DCT_FUZZ_CHECK(file.WriteXml(xml));
-        TerminalCmdFile back;
-        std::istringstream again(xml.str());
-        DCT_FUZZ_CHECK(back.ReadXml(again).xmlValid);
-        DCT_FUZZ_CHECK(back.settings == file.settings);
-        DCT_FUZZ_CHECK(back.commandVector == file.commandVector);
-    }
+    if (XmlCanHold(file))
+        CheckXmlReadsBack(file);
     return 0;
 }
 

@@ -1,8 +1,7 @@
 // The command file reader over arbitrary documents. A refused document names its error; one that was
 // read is written again and reads back the same; the line reading of a refused one never fails.
 
-#include "fuzztargets.h"
-#include "terminalcmdfile.h"
+#include "cmdfilecheck.h"
 
 #include <sstream>
 #include <string>
@@ -16,13 +15,7 @@ int dctfuzz::CommandXml(const uint8_t* data, size_t size)
     DCT_FUZZ_CHECK(result.xmlValid == result.xmlError.empty());
     DCT_FUZZ_CHECK(result.binary == (input.find('\0') != std::string::npos));
     if (result.xmlValid) {
-        std::ostringstream out;
-        DCT_FUZZ_CHECK(file.WriteXml(out));
-        TerminalCmdFile back;
-        std::istringstream again(out.str());
-        DCT_FUZZ_CHECK(back.ReadXml(again).xmlValid);
-        DCT_FUZZ_CHECK(back.settings == file.settings);
-        DCT_FUZZ_CHECK(back.commandVector == file.commandVector);
+        CheckXmlReadsBack(file);
     } else if (!result.binary) {
         std::istringstream lines(input);
         file.ReadTxt(lines);

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 using TCommand = TerminalCmdFile::TCommand;
 
@@ -71,6 +72,30 @@ bool BooleanOr(const std::string& text, bool fallback)
         return fallback;
     return value == 1;
 }
+
+// The keys of the four sections, the same in both forms; an unreadable number takes the value given here.
+struct SectionKey {
+    const char* section;
+    const char* key;
+    void (*apply)(TerminalCmdSettings& settings, const std::string& value);
+};
+
+constexpr SectionKey kSectionKeys[] = {
+    {"GENERAL", "Repeat", [](TerminalCmdSettings& s, const std::string& v) { s.repeat = UnsignedOr(v, 0); }},
+    {"GENERAL", "Loop", [](TerminalCmdSettings& s, const std::string& v) { s.loop = UnsignedOr(v, 1); }},
+    {"DISPLAY", "Visible", [](TerminalCmdSettings& s, const std::string& v) { s.visible = UnsignedOr(v, 0); }},
+    {"DEBUG", "Mode", [](TerminalCmdSettings& s, const std::string& v) { s.mode = ModeOr(v, 0); }},
+    {"DEBUG", "BreakOnFaild", [](TerminalCmdSettings& s, const std::string& v) { s.breakOnFaild = UnsignedOr(v, 0); }},
+    {"DEBUG", "HoldOnBreakpoint",
+     [](TerminalCmdSettings& s, const std::string& v) { s.holdOnBreakpoint = UnsignedOr(v, 0); }},
+    // A path stays as written: the file system takes the parser's UTF-8.
+    {"PROTOCOL", "FileName", [](TerminalCmdSettings& s, const std::string& v) { s.fileName = v; }},
+    {"PROTOCOL", "Send", [](TerminalCmdSettings& s, const std::string& v) { s.protocolSend = UnsignedOr(v, 0); }},
+    {"PROTOCOL", "Receive", [](TerminalCmdSettings& s, const std::string& v) { s.protocolReceive = UnsignedOr(v, 0); }},
+    {"PROTOCOL", "Status", [](TerminalCmdSettings& s, const std::string& v) { s.status = UnsignedOr(v, 0); }},
+    {"PROTOCOL", "Date", [](TerminalCmdSettings& s, const std::string& v) { s.date = UnsignedOr(v, 0); }},
+    {"PROTOCOL", "Time", [](TerminalCmdSettings& s, const std::string& v) { s.time = UnsignedOr(v, 0); }},
+};
 
 // The parser delivers UTF-8; commands are bytes. A character without a Latin-1 form keeps its UTF-8 bytes.
 std::string ToLatin1(const char* utf8)
@@ -137,23 +162,21 @@ struct XmlCollector {
     std::string commandElement;
 };
 
-void ReadAttributes(const char** attributes, const std::function<void(const std::string&, const char*)>& take)
-{
-    for (; attributes && attributes[0] && attributes[1]; attributes += 2)
-        take(attributes[0], attributes[1]);
-}
-
 void CmdFileStartElementBody(XmlCollector& c, const std::string& name, const char** attributes)
 {
-    TerminalCmdSettings& s = c.file->settings;
-    if (name.find("CMD") != std::string::npos) {
+    const bool command = name.find("CMD") != std::string::npos;
+    if (command) {
         c.send.clear();
         c.receive.clear();
         c.timeOut = TCommand::DEFAULT_TIMEOUT;
         c.loop = TCommand::DEFAULT_LOOP;
         c.breakpoint = 0;
         c.commandElement = name;
-        ReadAttributes(attributes, [&c](const std::string& key, const char* value) {
+    }
+    for (; attributes && attributes[0] && attributes[1]; attributes += 2) {
+        const std::string key = attributes[0];
+        const char* value = attributes[1];
+        if (command) {
             if (key == "Send")
                 c.send = ToLatin1(value);
             else if (key == "Receive")
@@ -164,45 +187,11 @@ void CmdFileStartElementBody(XmlCollector& c, const std::string& name, const cha
                 c.loop = UnsignedOr(value, TCommand::DEFAULT_LOOP);
             else if (key == "Breakpoint")
                 c.breakpoint = UnsignedOr(value, 0);
-        });
+        }
+        for (const SectionKey& k : kSectionKeys)
+            if (name == k.section && key == k.key)
+                k.apply(c.file->settings, value);
     }
-    if (name == "GENERAL")
-        ReadAttributes(attributes, [&s](const std::string& key, const char* value) {
-            if (key == "Repeat")
-                s.repeat = UnsignedOr(value, 0);
-            else if (key == "Loop")
-                s.loop = UnsignedOr(value, 1);
-        });
-    if (name == "DISPLAY")
-        ReadAttributes(attributes, [&s](const std::string& key, const char* value) {
-            if (key == "Visible")
-                s.visible = UnsignedOr(value, 0);
-        });
-    if (name == "DEBUG")
-        ReadAttributes(attributes, [&s](const std::string& key, const char* value) {
-            if (key == "Mode")
-                s.mode = ModeOr(value, 0);
-            else if (key == "BreakOnFaild")
-                s.breakOnFaild = UnsignedOr(value, 0);
-            else if (key == "HoldOnBreakpoint")
-                s.holdOnBreakpoint = UnsignedOr(value, 0);
-        });
-    if (name == "PROTOCOL")
-        ReadAttributes(attributes, [&s](const std::string& key, const char* value) {
-            // A path stays as written: the file system takes UTF-8.
-            if (key == "FileName")
-                s.fileName = value;
-            else if (key == "Send")
-                s.protocolSend = UnsignedOr(value, 0);
-            else if (key == "Receive")
-                s.protocolReceive = UnsignedOr(value, 0);
-            else if (key == "Status")
-                s.status = UnsignedOr(value, 0);
-            else if (key == "Date")
-                s.date = UnsignedOr(value, 0);
-            else if (key == "Time")
-                s.time = UnsignedOr(value, 0);
-        });
 }
 
 // The parser is C: nothing may be thrown through it.
@@ -416,34 +405,17 @@ void TerminalCmdFile::ReadTxt(std::istream& in)
 bool TerminalCmdFile::ReadSectionLine(const std::string& line)
 {
     bool section = false;
-    // A key found with an empty value leaves its setting as it was.
-    auto with = [&line](const char* key, const std::function<void(const std::string&)>& take) {
-        const std::string value = TCommand::GetValue(line, key);
-        if (!value.empty())
-            take(value);
-    };
-    TerminalCmdSettings& s = settings;
     for (const char* name : kSections) {
         if (line.find(name) == std::string::npos)
             continue;
         section = true;
-        const std::string sectionName = name;
-        if (sectionName == "GENERAL") {
-            with("Repeat", [&s](const std::string& v) { s.repeat = UnsignedOr(v, 0); });
-            with("Loop", [&s](const std::string& v) { s.loop = UnsignedOr(v, 1); });
-        } else if (sectionName == "DISPLAY") {
-            with("Visible", [&s](const std::string& v) { s.visible = UnsignedOr(v, 0); });
-        } else if (sectionName == "DEBUG") {
-            with("Mode", [&s](const std::string& v) { s.mode = ModeOr(v, 0); });
-            with("BreakOnFaild", [&s](const std::string& v) { s.breakOnFaild = UnsignedOr(v, 0); });
-            with("HoldOnBreakpoint", [&s](const std::string& v) { s.holdOnBreakpoint = UnsignedOr(v, 0); });
-        } else {
-            with("FileName", [&s](const std::string& v) { s.fileName = v; });
-            with("Send", [&s](const std::string& v) { s.protocolSend = UnsignedOr(v, 0); });
-            with("Receive", [&s](const std::string& v) { s.protocolReceive = UnsignedOr(v, 0); });
-            with("Status", [&s](const std::string& v) { s.status = UnsignedOr(v, 0); });
-            with("Date", [&s](const std::string& v) { s.date = UnsignedOr(v, 0); });
-            with("Time", [&s](const std::string& v) { s.time = UnsignedOr(v, 0); });
+        for (const SectionKey& k : kSectionKeys) {
+            if (std::string_view(k.section) != name)
+                continue;
+            // A key found with an empty value leaves its setting as it was.
+            const std::string value = TCommand::GetValue(line, k.key);
+            if (!value.empty())
+                k.apply(settings, value);
         }
     }
     return section;

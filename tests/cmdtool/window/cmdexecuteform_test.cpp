@@ -181,6 +181,17 @@ TEST_F(CmdExecuteForm, BadFilesAreReported)
     EXPECT_EQ(form->CommandVector().size(), 1u);
 }
 
+TEST_F(CmdExecuteForm, TheListIsStoredAsXmlInTheProgramFolder)
+{
+    testsupport::TempDataRoot root;
+    Open("GENERAL Repeat=\"1\" Loop=\"2\"\nSend=\"A&B\" Receive=\"<ok>\" TimeOut=\"50\"\n\n");
+    form->StoreCommandVectorXMLExecute();
+    TerminalCmdFile stored;
+    EXPECT_TRUE(stored.Read(root / "store_test.xml").xmlValid);
+    EXPECT_EQ(stored.settings, form->Settings());
+    EXPECT_EQ(stored.commandVector, form->CommandVector());
+}
+
 TEST_F(CmdExecuteForm, ClosingWhilePausedLeavesNoTimerAndNoCallback)
 {
     SimDevice device;
