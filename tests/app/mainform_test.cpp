@@ -11,8 +11,7 @@
 #include "qt/settingsstore.h"
 #include "qt/shellopen.h"
 #include "qt/treelist.h"
-#include "support/qt/scriptedprompts.h"
-#include "support/tempdir.h"
+#include "support/qt/mainwindowfixture.h"
 #include "taboutbox.h"
 #include "tcommunicationform.h"
 #include "tmainform.h"
@@ -33,22 +32,9 @@
 
 namespace {
 
-// A fresh settings folder, scripted prompts and the staged data; forms created per test.
-class Shell : public ::testing::Test {
+// The program's forms per test, with the staged data and a start that records the status texts.
+class Shell : public testsupport::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        plat::SettingsStore::SetFolder(QString::fromStdString(settings_.Path()));
-        plat::SetDataRoot(testsupport::BinDir());
-    }
-    void TearDown() override
-    {
-        if (MainForm)
-            MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
-        plat::SettingsStore::SetFolder(QString());
-    }
     void Start(const char* title, std::vector<QString>* statuses = nullptr)
     {
         SetApplicationTitle(title);
@@ -61,8 +47,6 @@ protected:
         MainForm->resize(1024, 700);
         QCoreApplication::processEvents();
     }
-    testsupport::TempDir settings_;
-    testsupport::ScriptedPrompts prompts_;
 };
 
 struct EditionCase {
@@ -99,9 +83,7 @@ TEST_F(Shell, EachTitleGivesItsEdition)
         EXPECT_EQ(MainForm->MainMenuDeviceNewMultinet->isVisible(), c.multinet);
         EXPECT_EQ(MainForm->ProjectPopupMenuNewDaisyChain->isVisible(), c.multinet);
         EXPECT_EQ(AboutBox->Version->text().toStdString(), FindEdition(c.edition)->version);
-        MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
+        Stop();
     }
 }
 
@@ -147,7 +129,7 @@ TEST_F(Shell, StartShowsStatusTextsThenTreeAndTerminalPage)
     const std::string path = store.ReadString("Language").value_or("");
     EXPECT_EQ(path.rfind(".\\language\\dct_language_", 0), 0u) << path;
     EXPECT_EQ(MainForm->LanguageGerman->isChecked(), path.find("_de") != std::string::npos);
-    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(Shell, NoLanguageFileEndsTheProgram)
@@ -155,10 +137,10 @@ TEST_F(Shell, NoLanguageFileEndsTheProgram)
     testsupport::TempDataRoot empty;
     std::vector<QString> statuses;
     Start("DXR Configuration Tool", &statuses);
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "Can not open language file");
-    EXPECT_EQ(prompts_.messages[0].caption, "ERROR");
-    EXPECT_EQ(prompts_.messages[0].icon, plat::MessageIcon::Error);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Can not open language file");
+    EXPECT_EQ(prompts.messages[0].caption, "ERROR");
+    EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     EXPECT_TRUE(MainForm->TerminateRequested());
     // The rest of the start-up was skipped; the status bar still went.
     EXPECT_EQ(statuses.back(), "");
@@ -224,43 +206,43 @@ TEST_F(Shell, MessageKeysChooseTheBoxes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        prompts_.messages.clear();
+        prompts.messages.clear();
         NotificationPost(1, c.mask, c.key);
         QCoreApplication::processEvents();
-        ASSERT_EQ(prompts_.messages.size(), c.icons.size());
+        ASSERT_EQ(prompts.messages.size(), c.icons.size());
         for (size_t i = 0; i < c.icons.size(); ++i)
-            EXPECT_EQ(prompts_.messages[i].icon, c.icons[i]);
+            EXPECT_EQ(prompts.messages[i].icon, c.icons[i]);
     }
-    prompts_.messages.clear();
+    prompts.messages.clear();
     NotificationPost(1, 16, "error.cannot_save_parameter");
     QCoreApplication::processEvents();
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "The parameters could not be saved to the device.");
-    EXPECT_EQ(prompts_.messages[0].caption, "Error");
-    prompts_.messages.clear();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "The parameters could not be saved to the device.");
+    EXPECT_EQ(prompts.messages[0].caption, "Error");
+    prompts.messages.clear();
     NotificationPost(1, 16, "warning.file_not_saved");
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts_.messages.at(0).caption, "Warning");
+    EXPECT_EQ(prompts.messages.at(0).caption, "Warning");
 }
 
 TEST_F(Shell, CommunicationErrorsFromThreadsGiveOneBoxWithoutBlocking)
 {
     Start("DXR Configuration Tool");
     MainForm->LanguageEnglishExecute();
-    prompts_.messages.clear();
+    prompts.messages.clear();
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
         threads.emplace_back([] { CommErrorCallback(); });
     for (std::thread& t : threads)
         t.join(); // returns without the GUI thread running: nothing waits for a box
     QCoreApplication::processEvents();
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "Error");
-    EXPECT_EQ(prompts_.messages[0].caption, "Error");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Error");
+    EXPECT_EQ(prompts.messages[0].caption, "Error");
     // Once that box is gone the next error shows again.
     std::thread([] { CommErrorCallback(); }).join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts_.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 TEST(ProgramMessages, FormatFillsFirstPlaceholderOnly)
@@ -275,17 +257,17 @@ TEST_F(Shell, ExitAsksAboutUnsavedProjectAndCancelKeepsRunning)
     Start("DXR Configuration Tool");
     MainForm->ProjectSave->setEnabled(true);
     MainForm->projectFileName = "/tmp/plant.DCT";
-    prompts_.AnswerMessage(plat::Answer::Cancel);
+    prompts.AnswerMessage(plat::Answer::Cancel);
     MainForm->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(MainForm->isVisible());
     EXPECT_EQ(MainForm->Tag, 0);
     EXPECT_FALSE(MainForm->TerminateRequested());
     EXPECT_TRUE(LangTextsExist());
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].buttons, plat::MessageButtons::YesNoCancel);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].buttons, plat::MessageButtons::YesNoCancel);
 
-    prompts_.AnswerMessage(plat::Answer::No);
+    prompts.AnswerMessage(plat::Answer::No);
     MainForm->ExitExecute();
     EXPECT_TRUE(MainForm->TerminateRequested());
     EXPECT_FALSE(LangTextsExist());
@@ -376,9 +358,7 @@ TEST_F(Shell, RendersEachEditionToPng)
             for (int x = 0; x < shot.width(); x += 7)
                 colours.insert(shot.pixel(x, y));
         EXPECT_GT(colours.size(), 20u);
-        MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
+        Stop();
     }
 }
 
