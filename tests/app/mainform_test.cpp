@@ -333,7 +333,8 @@ TEST_F(Shell, NewLanguageKeysExistInAllThreeFiles)
                 keys[i][name].insert(item.first);
     }
     for (const char* section :
-         {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER", "EXCEPTIONS"}) {
+         {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER", "EXCEPTIONS",
+          "DEVICE_PROPORTIES"}) {
         SCOPED_TRACE(section);
         EXPECT_FALSE(keys[0][section].empty());
         EXPECT_EQ(keys[0][section], keys[1][section]);
