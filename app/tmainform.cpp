@@ -49,6 +49,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -1085,18 +1086,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         // Before the tree moves its caret: the page to bring forward is the one active now.
         if (event->type() == QEvent::MouseButtonPress)
             plat::RunGuarded([this] { ProjektTreeViewClick(); });
-    } else if (event->type() == QEvent::Hide) {
-        // A watched child or its MDI window closed (minimising hides nothing).
-        auto* widget = static_cast<QWidget*>(watched);
-        auto* sub = qobject_cast<QMdiSubWindow*>(widget);
-        QWidget* child = sub ? sub->widget() : widget;
-        if (widget->isHidden() && child && !child->property("dctClosed").toBool()) {
-            child->setProperty("dctClosed", true);
-            const QString name = child->objectName();
-            QMetaObject::invokeMethod(
-                this, [this, name] { plat::RunGuarded([this, name] { ChildFormClosed(name); }); },
-                Qt::QueuedConnection);
-        }
+    } else if (event->type() == QEvent::Close) {
+        // A watched child was asked to close (its MDI window passes the request on); once the
+        // request has run its course, a child that went hands its page back.
+        QPointer<QWidget> child = static_cast<QWidget*>(watched);
+        const QString name = child->objectName();
+        QMetaObject::invokeMethod(
+            this,
+            [this, child, name] {
+                if (!child || child->isHidden())
+                    plat::RunGuarded([this, name] { ChildFormClosed(name); });
+            },
+            Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -1274,8 +1275,6 @@ void TMainForm::WatchChildForm(QWidget* child)
         return;
     child->setProperty("dctWatched", true);
     child->installEventFilter(this);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
-        sub->installEventFilter(this);
 }
 
 void TMainForm::ChildFormActivated(QWidget* child)

@@ -1,4 +1,7 @@
 // The application shell: editions, start-up and shutdown, language switching, program messages.
+#include "cfgdxrconfigmanager.h"
+#include "cfgdxrmemoryconfigdata.h"
+#include "deviceselection.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -13,8 +16,12 @@
 #include "qt/treelist.h"
 #include "support/qt/mainwindowfixture.h"
 #include "taboutbox.h"
+#include "tbootoptionsaccessform.h"
 #include "tcommunicationform.h"
+#include "tdeviceinfoform.h"
 #include "tmainform.h"
+#include "ttreeconfigoptionsform.h"
+#include "ttreeconfigparameterform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -332,9 +339,8 @@ TEST_F(Shell, NewLanguageKeysExistInAllThreeFiles)
             for (const auto& item : panel->GetItems())
                 keys[i][name].insert(item.first);
     }
-    for (const char* section :
-         {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER", "EXCEPTIONS",
-          "DEVICE_PROPORTIES"}) {
+    for (const char* section : {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER",
+                                "EXCEPTIONS", "DEVICE_PROPORTIES"}) {
         SCOPED_TRACE(section);
         EXPECT_FALSE(keys[0][section].empty());
         EXPECT_EQ(keys[0][section], keys[1][section]);
@@ -361,6 +367,62 @@ TEST_F(Shell, RendersEachEditionToPng)
         EXPECT_GT(colours.size(), 20u);
         Stop();
     }
+}
+
+TEST_F(Shell, EntryCreatesTheLongLivedDialogsAndTheirGlobalsEndWithIt)
+{
+    Start("DXR Configuration Tool");
+    for (QObject* dialog : std::initializer_list<QObject*>{TreeConfigOptionsForm, TreeConfigParameterForm,
+                                                           DeviceInfoForm, BootOptionsAccessForm})
+        ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(DeviceInfoForm->isVisible());
+    Stop();
+    EXPECT_EQ(TreeConfigOptionsForm, nullptr);
+    EXPECT_EQ(DeviceInfoForm, nullptr);
+    EXPECT_EQ(BootOptionsAccessForm, nullptr);
+}
+
+// The sample projects the build stages beside the programs, opened as at a first start there.
+TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
+{
+    struct Case {
+        const char* title;
+        const char* file;
+        const char* device;
+        std::array<bool, 5> pages;
+        const char* layoutFolder;
+    } cases[] = {
+        {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "dxr51"},
+        {"TQ20 Configuration Tool", "DEFAULT.TQC", "Crane", {true, true, true, true, true}, "tq20ssi"},
+    };
+    // A device without a standard file asks the line for it; nobody answers on COM1 here.
+    CfgDXRMemoryConfigData::SetAnswerTimeoutForTests(20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::copy_file(testsupport::BinDir() + "/" + c.file, work / c.file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Start(c.title);
+        ASSERT_NE(MainForm->project, nullptr);
+        EXPECT_EQ(MainForm->projectFileName, work / c.file);
+        int row = -1;
+        for (int r = 0; r < MainForm->ProjectTree->Count(); ++r)
+            if (MainForm->ProjectTree->CellText(r, 0) == c.device)
+                row = r;
+        ASSERT_GE(row, 0);
+        MainForm->ProjectTree->SetCaretIndex(row);
+        SelectProjectTreeNode(*MainForm, row, true);
+        TMainForm& f = *MainForm;
+        const QWidget* pages[] = {f.PageControlTerminal, f.PageControlTreeConfiguration,
+                                  f.PageControlGraphikConfiguration, f.PageControlAssistant, f.PageControlBoot};
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(f.ToolPageShown(const_cast<QWidget*>(pages[i])), c.pages[i]) << i;
+        // Until a model's layout is shipped its device shows the error picture and binds nothing.
+        const bool layout = std::filesystem::exists(testsupport::BinDir() + "/cfg_data/" + c.layoutFolder);
+        EXPECT_EQ(MainForm->deviceBound, layout);
+        EXPECT_EQ(MainForm->ProjectTree->LabelPicture(row).isNull(), layout);
+        Stop();
+    }
+    CfgDXRMemoryConfigData::SetAnswerTimeoutForTests(0);
 }
 
 } // namespace
