@@ -258,11 +258,24 @@ QAction* TMainForm::Action(const QString& name) const
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// A closed child stays in the MDI list, hidden, until its deletion comes round; a minimised one is
+// hidden inside its shown window.
+bool ChildClosed(const QWidget* child)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(child->parentWidget());
+    if (!sub)
+        return child->isHidden();
+    return sub->isHidden() || (child->isHidden() && !sub->isMinimized());
+}
+
+} // namespace
+
 QWidget* TMainForm::FindChildForm(const QString& name) const
 {
-    // A closed child stays in the list, hidden, until its deletion comes round.
     for (QMdiSubWindow* sub : MdiClient->subWindowList())
-        if (!sub->isHidden() && sub->widget() && !sub->widget()->isHidden() && sub->widget()->objectName() == name)
+        if (sub->widget() && sub->widget()->objectName() == name && !ChildClosed(sub->widget()))
             return sub->widget();
     return nullptr;
 }
@@ -1094,7 +1107,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this, child, name] {
-                if (!child || child->isHidden())
+                if (!child || ChildClosed(child))
                     plat::RunGuarded([this, name] { ChildFormClosed(name); });
             },
             Qt::QueuedConnection);
@@ -1485,7 +1498,7 @@ void TMainForm::SwitchLanguage(const char* path, QAction* chosen)
         // The graphical form is re-initialised once per open child, itself included.
         for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
             QWidget* child = sub->widget();
-            if (!child || sub->isHidden())
+            if (!child || ChildClosed(child))
                 continue;
             if (child->objectName() == "TerminalForm")
                 QMetaObject::invokeMethod(child, "InitFormWithActualLanguageExecute");

@@ -192,6 +192,15 @@ protected:
 
 } // namespace
 
+TEST(ToolPageNames, ModelsSharingAFormLookForOneName)
+{
+    EXPECT_EQ(TMainForm::GraphicFormName(0x700), TMainForm::GraphicFormName(0x710));
+    EXPECT_EQ(TMainForm::GraphicFormName(0x190), TMainForm::GraphicFormName(0x191));
+    EXPECT_EQ(TMainForm::GraphicFormName(0x191), "GraphicConfigDXR19Form");
+    EXPECT_EQ(TMainForm::GraphicFormName(0x1201), "GraphicConfigTQ20SSIForm");
+    EXPECT_TRUE(TMainForm::GraphicFormName(0x750).isEmpty());
+}
+
 TEST_F(ToolPages, TreePageOpensTheViewOfTheBoundDeviceAndFollowsTheSelection)
 {
     Select("Gate");
@@ -218,6 +227,16 @@ TEST_F(ToolPages, TreePageOpensTheViewOfTheBoundDeviceAndFollowsTheSelection)
     EXPECT_TRUE(tree->ParameterTree->IsExpanded(gateRow));
     MainForm->CollapsTree->trigger();
     EXPECT_FALSE(tree->ParameterTree->IsExpanded(gateRow));
+
+    // A minimised tree view is still the open one: its page brings it forward, it opens no second.
+    MainForm->WindowsMinimizeExecute();
+    Pick(MainForm->PageControlGraphikConfiguration);
+    Pick(MainForm->PageControlTreeConfiguration);
+    EXPECT_EQ(MainForm->TreeView(), tree);
+    int treeWindows = 0;
+    for (QMdiSubWindow* sub : MainForm->MdiClient->subWindowList())
+        treeWindows += sub->widget() && sub->widget()->objectName() == "TreeConfigForm";
+    EXPECT_EQ(treeWindows, 1);
 
     // A device whose layout is missing leaves the manager on the previous device: its tree is empty,
     // it never shows another device's parameters.
