@@ -1172,11 +1172,14 @@ void TMainForm::ShowChildForm(const QString& name, QWidget* (TMainForm::*create)
         return;
     QMdiSubWindow* sub = MdiClient->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(width() - ProjectBar->width(), height() - ToolBar1->height());
     WatchChildForm(child);
     child->setFocus();
     sub->setWindowState(Qt::WindowNoState);
     sub->show();
+    // The frame's size less the tool bar and the project bar, within the client area here.
+    const QSize client = MdiClient->viewport()->size();
+    sub->setGeometry(0, 0, std::min(width() - ProjectBar->width(), client.width()),
+                     std::min(height() - ToolBar1->height(), client.height()));
     page->setEnabled(true);
     toolBar->setEnabled(true);
     toolBar->update();
