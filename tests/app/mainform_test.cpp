@@ -1,6 +1,5 @@
 // The application shell: editions, start-up and shutdown, language switching, program messages.
 #include "cfgdxrconfigmanager.h"
-#include "cfgdxrmemoryconfigdata.h"
 #include "deviceselection.h"
 #include "editions.h"
 #include "langreader.h"
@@ -390,13 +389,15 @@ TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
         const char* file;
         const char* device;
         std::array<bool, 5> pages;
-        const char* layoutFolder;
+        const char* parameter;
     } cases[] = {
-        {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "dxr51"},
-        {"TQ20 Configuration Tool", "DEFAULT.TQC", "Crane", {true, true, true, true, true}, "tq20ssi"},
+        {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "DECODE.CODE1.TYPE"},
+        {"TQ20 Configuration Tool",
+         "DEFAULT.TQC",
+         "Crane",
+         {true, true, true, true, true},
+         "KMV_MEASUREMENT.CONTROL.START_MODE"},
     };
-    // A device without a standard file asks the line for it; nobody answers on COM1 here.
-    CfgDXRMemoryConfigData::SetAnswerTimeoutForTests(20);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         std::filesystem::copy_file(testsupport::BinDir() + "/" + c.file, work / c.file,
@@ -416,13 +417,12 @@ TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
                                   f.PageControlGraphikConfiguration, f.PageControlAssistant, f.PageControlBoot};
         for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(f.ToolPageShown(const_cast<QWidget*>(pages[i])), c.pages[i]) << i;
-        // Until a model's layout is shipped its device shows the error picture and binds nothing.
-        const bool layout = std::filesystem::exists(testsupport::BinDir() + "/cfg_data/" + c.layoutFolder);
-        EXPECT_EQ(MainForm->deviceBound, layout);
-        EXPECT_EQ(MainForm->ProjectTree->LabelPicture(row).isNull(), layout);
+        // The model's layout was found: the device is bound and its node shows no error picture.
+        EXPECT_TRUE(MainForm->deviceBound);
+        EXPECT_TRUE(MainForm->ProjectTree->LabelPicture(row).isNull());
+        EXPECT_NE(CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(c.parameter), nullptr);
         Stop();
     }
-    CfgDXRMemoryConfigData::SetAnswerTimeoutForTests(0);
 }
 
 } // namespace
