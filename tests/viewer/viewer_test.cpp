@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <climits>
+
 namespace {
 
 using Framing = PtkDXRFrame::FramingParameter;
@@ -139,6 +141,18 @@ TEST_F(ViewerTest, AWindowOfOneKeepsOnlyTheNewestPoint)
     ASSERT_EQ(Points(viewer).size(), 1u);
     EXPECT_EQ(Points(viewer)[0].x(), 3.0);
     EXPECT_EQ(Points(viewer)[0].y(), 40.0);
+}
+
+TEST_F(ViewerTest, AHugeStoredWindowIsNeitherAllocatedUpFrontNorOverflowsTheAxis)
+{
+    Put("GraphikPoligonSize", 2000000000);
+    Put("GraphikXStart", 900000000);
+    TKMVValueViewerForm viewer(kKey, 2);
+    viewer.InitExecute();
+    EXPECT_EQ(viewer.graph_->XAxis()->Min(), 900000000);
+    EXPECT_EQ(viewer.graph_->XAxis()->Max(), INT_MAX);
+    Feed(viewer, {1, 2});
+    EXPECT_EQ(Points(viewer).size(), 2u);
 }
 
 TEST_F(ViewerTest, TheYAxisFollowsASpreadAboveTen)
