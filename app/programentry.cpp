@@ -1,6 +1,7 @@
 #include "programentry.h"
 
 #include "elementnumberpicker.h"
+#include "graphicalforms.h"
 #include "qt/prompts.h"
 #include "taboutbox.h"
 #include "tcommunicationform.h"
@@ -55,6 +56,7 @@ int RunProgram(int argc, char** argv, const char* title)
     SetApplicationTitle(title);
     QApplication::setApplicationDisplayName(QString::fromLatin1(title));
     try {
+        RegisterGraphicalForms();
         CreateApplicationForms();
         MainForm->showMaximized();
         // An end asked for during the start (no language file) is queued and ends the loop at once.
