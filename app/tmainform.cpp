@@ -35,6 +35,7 @@
 #include "tdeviceinfoform.h"
 #include "tdevicexydeviceform.h"
 #include "tgraphicconfigformbase.h"
+#include "tkmvvalueviewerform.h"
 #include "ttreeconfigform.h"
 #include "vlcfgconfigmanager.h"
 
@@ -1859,5 +1860,5 @@ QDialog* TMainForm::CreateAutoReflActAssistant()
 
 void TMainForm::ViewerValueGraphicExecute()
 {
-    // The position value viewer is created, shown modally and freed here.
+    ShowValueViewer(viewerKey, edition, this);
 }
