@@ -89,6 +89,32 @@ QImage Triangle(bool play)
 
 } // namespace
 
+const std::array<TerminalActionCaption, 13> kTerminalActionCaptions{{
+    {"TerminalLoadFile", "action_file_load"},
+    {"TerminalSendFile", "action_file_transmit"},
+    {"TerminalSaveAs", "action_file_save_as"},
+    {"TerminalPrint", "action_file_print"},
+    {"TerminalClear", "action_terminal_clear"},
+    {"TerminalOptions", "action_terminal_options"},
+    {"TerminalDeviceFactoryDefault", "action_cmd_factory_def"},
+    {"TerminalDeviceReset", "action_cmd_reset"},
+    {"TerminalDeviceInfo", "action_cmd_version"},
+    {"TerminalDeviceActivation", "action_cmd_activation"},
+    {"TerminalDeviceDeactivation", "action_cmd_deactivation"},
+    {"TerminalSendUserCommand", "action_cmd_user"},
+    {"TerminalDefineCommand", "action_cmd_user_define"},
+}};
+
+void SetTerminalActionCaptions(const std::function<QAction*(const QString& name)>& find)
+{
+    for (const TerminalActionCaption& c : kTerminalActionCaptions)
+        if (QAction* action = find(QString::fromLatin1(c.action))) {
+            action->setText(LangText(kSection, c.key));
+            action->setToolTip(Description(c.key));
+            action->setStatusTip(action->toolTip());
+        }
+}
+
 TTerminalForm::TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options,
                              TTerminalCommandUserDefineForm& userCommands, QWidget* parent)
     : QWidget(parent), host_(host), options_(options), userCommands_(userCommands)
@@ -111,6 +137,8 @@ TTerminalForm::TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options,
     connect(TerminalTimer, &QTimer::timeout, this, [this] { plat::RunGuarded([this] { TerminalTimerTimer(); }); });
     factoryDefaultResetTimer_ = new QTimer(this);
     factoryDefaultResetTimer_->setSingleShot(true);
+    // Not early: the device is not ready for the reset before.
+    factoryDefaultResetTimer_->setTimerType(Qt::PreciseTimer);
     connect(factoryDefaultResetTimer_, &QTimer::timeout, this,
             [this] { plat::RunGuarded([this] { FactoryDefaultResetTimer(); }); });
 
@@ -150,7 +178,13 @@ TTerminalForm::TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options,
 TTerminalForm::~TTerminalForm()
 {
     // No host call here: the main window may be half gone when its children are deleted.
+    Unsubscribe();
+}
+
+void TTerminalForm::Unsubscribe()
+{
     if (registered_) {
+        // Under the hub's lock: when it returns no callback runs for this window any more.
         try {
             if (MscSingleInstance<NotificationBase>::InstanceExists())
                 MscSingleInstance<NotificationBase>::GetUser()->Unregister(
@@ -588,25 +622,7 @@ void TTerminalForm::InitFormWithActualLanguageExecute()
         TerminalCommandLineLabel->setText(LangText(kSection, "label_cmd_input"));
         Terminal1->setTitle(LangText(kSection, "menu_terminal"));
         SendCommand->setTitle(LangText(kSection, "menu_command"));
-        const std::pair<QAction*, const char*> actions[] = {
-            {TerminalLoadFile, "action_file_load"},
-            {TerminalSendFile, "action_file_transmit"},
-            {TerminalSaveAs, "action_file_save_as"},
-            {TerminalPrint, "action_file_print"},
-            {TerminalClear, "action_terminal_clear"},
-            {TerminalOptions, "action_terminal_options"},
-            {TerminalDeviceFactoryDefault, "action_cmd_factory_def"},
-            {TerminalDeviceReset, "action_cmd_reset"},
-            {TerminalDeviceInfo, "action_cmd_version"},
-            {TerminalDeviceActivation, "action_cmd_activation"},
-            {TerminalDeviceDeactivation, "action_cmd_deactivation"},
-            {TerminalSendUserCommand, "action_cmd_user"},
-            {TerminalDefineCommand, "action_cmd_user_define"},
-        };
-        for (const auto& [action, key] : actions) {
-            action->setText(LangText(kSection, key));
-            action->setToolTip(Description(key));
-        }
+        SetTerminalActionCaptions([this](const QString& name) { return findChild<QAction*>(name); });
         TerminalDeviceCmdFactoryDefaultSpeedButton->setToolTip(TerminalDeviceFactoryDefault->toolTip());
         TerminalDeviceCmdResetSpeedButton->setToolTip(TerminalDeviceReset->toolTip());
         TerminalDeviceCmdVersionSpeedButton->setToolTip(TerminalDeviceInfo->toolTip());
@@ -711,16 +727,7 @@ void TTerminalForm::FormClose()
 {
     if (closed_)
         return;
-    if (registered_) {
-        // Under the hub's lock: after this no callback runs for this window.
-        try {
-            MscSingleInstance<NotificationBase>::GetUser()->Unregister(
-                NotificationItem(kSubscriptionName, TerminalNotificationCallback));
-        } catch (...) {}
-        registered_ = false;
-        TTerminalForm* self = this;
-        receiver_.compare_exchange_strong(self, nullptr);
-    }
+    Unsubscribe();
     TerminalTimer->stop();
     factoryDefaultResetTimer_->stop();
     closed_ = true;

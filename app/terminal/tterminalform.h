@@ -33,6 +33,16 @@ namespace plat {
 class ImageList;
 }
 
+// The terminal actions and their caption keys in section "TERMINAL"; the main window's terminal actions
+// of the same names take the same captions.
+struct TerminalActionCaption {
+    const char* action;
+    const char* key;
+};
+extern const std::array<TerminalActionCaption, 13> kTerminalActionCaptions;
+// Gives each action found by its name the key's text as caption and its description as hint.
+void SetTerminalActionCaptions(const std::function<QAction*(const QString& name)>& find);
+
 class TTerminalForm : public QWidget {
     Q_OBJECT
 public:
@@ -124,6 +134,8 @@ private:
     void AppendFrameLine(int direction, const std::string& text);
     void TerminalRichEditChange();
     void FactoryDefaultResetTimer();
+    // Leaves the hub; from then on no callback reaches this window.
+    void Unsubscribe();
 
     TerminalHost& host_;
     TTerminalOptionsForm& options_;

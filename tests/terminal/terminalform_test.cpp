@@ -136,6 +136,9 @@ TEST_F(TerminalWindow, DeviceCommandsFollowTheModelAndADisabledActionSendsNothin
     OpenTerminal();
     EXPECT_FALSE(terminal->TerminalDeviceInfo->isEnabled());
     EXPECT_TRUE(terminal->TerminalDeviceCmdKMVActivationSpeedButton->isVisibleTo(terminal));
+    EXPECT_EQ(terminal->TerminalDeviceActivation->text(), LangText("TERMINAL", "action_cmd_activation"));
+    EXPECT_EQ(terminal->TerminalDeviceCmdActivationSpeedButton->toolTip(), "Start the measurement");
+    EXPECT_EQ(terminal->windowTitle(), LangHeadline("TERMINAL"));
     testsupport::SimDevice& sim = Connect(6);
     terminal->TerminalDeviceInfoExecute();
     terminal->TerminalDeviceActivationExecute(); // no device in the positioning edition
