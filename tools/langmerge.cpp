@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out << "Language texts, joined from the fragments of one language.\n";
     for (const std::string& name : order)
-        out << "\n" << "{ " << name << " " << panels[name].headline << panels[name].body << "\n}\n";
+        out << "\n"
+            << "{ " << name << " " << panels[name].headline << panels[name].body << "\n}\n";
     out.close();
     if (!out) {
         std::cerr << "langmerge: " << argv[1] << ": cannot be written\n";

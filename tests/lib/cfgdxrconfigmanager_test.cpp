@@ -50,7 +50,7 @@ protected:
 TEST_F(ManagerTransfer, LoadThenStoreKeepsTheSetsEqualAndTheMarksClear)
 {
     Select(0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301");
-    manager->SetValue("LASER_POWER", "12", 0);
+    manager->SetValue("DECODE.PROPERTY.EQUAL_DECODE_RESULT", "12", 0);
     device->FillPattern(9);
     manager->LoadFromDevice();
     std::vector<std::string> reads;
@@ -67,8 +67,8 @@ TEST_F(ManagerTransfer, LoadThenStoreKeepsTheSetsEqualAndTheMarksClear)
     EXPECT_EQ(status.IsModified(), 0);
     EXPECT_EQ(status.GetSource(), StsVLInfo::SourceDevice);
 
-    ASSERT_TRUE(manager->SetValue("READING_GATE_TIMEOUT", "4660", 0));
-    EXPECT_EQ(manager->GetActualData()->GetData()[0x10], 0x12); // big-endian
+    ASSERT_TRUE(manager->SetValue("SENSOR.SENSOR0.DELAY_ON_TIME", "4660", 0));
+    EXPECT_EQ(manager->GetActualData()->GetData()[0x1A6], 0x12); // big-endian
     requestsBefore = device->Requests().size();
     EXPECT_TRUE(manager->StoreToDevice(1));
     auto writes = NewRequests();
@@ -103,7 +103,7 @@ TEST_F(ManagerTransfer, FailedTransfersLeaveTheActualSetAsItWas)
 {
     ShortTimeout();
     Select(0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301");
-    ASSERT_TRUE(manager->SetValue("LASER_POWER", "12", 0));
+    ASSERT_TRUE(manager->SetValue("DECODE.PROPERTY.EQUAL_DECODE_RESULT", "12", 0));
     const std::vector<uint8_t> actual = Bytes(*manager->GetActualData());
     const std::vector<uint8_t> old = Bytes(*manager->GetOldData());
     for (Fault fault : {Fault::Silent, Fault::BadBlockCheck}) {
@@ -132,7 +132,7 @@ TEST_F(ManagerTransfer, StandardValuesReplaceTheActualSetMarked)
     while (it.HasMore()) {
         VlCfgConfigLayout::Parameter* p = nullptr;
         it.Next(p);
-        EXPECT_TRUE(p->IsChanged());
+        EXPECT_TRUE(!p || p->IsChanged()); // the walk may end on its way back out of a group
     }
 }
 

@@ -90,7 +90,8 @@ TEST_F(Transfers, LoadFillsTheActualSetSaveWritesItBackWhileTheWindowRuns)
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(MainForm->deviceTransfers->Animation()->PictureIndex(), 0);
 
-    MainForm->ChangeActualParameterValue(*manager->GetLayout().FindParameter("READING_GATE_TIMEOUT"), "4660", true);
+    MainForm->ChangeActualParameterValue(*manager->GetLayout().FindParameter("SENSOR.SENSOR0.DELAY_ON_TIME"), "4660",
+                                         true);
     ASSERT_NE(Actual(), sim->Memory());
     const size_t restarts = sim->Restarts();
     EXPECT_TRUE(Run(MainForm->SaveToDevice));

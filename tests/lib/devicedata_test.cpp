@@ -1,0 +1,216 @@
+// The shipped device data of each model: layout, standard values and captions fit together.
+#include "cfgdeviceimage.h"
+#include "cfgdxrcmdbase.h"
+#include "cfgdxrconfigmanager.h"
+#include "cfgdxrdevice.h"
+#include "cfgdxrmemoryconfigdata.h"
+#include "langcontainer.h"
+#include "langreader.h"
+#include "posix/paths.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Parameter = VlCfgConfigLayout::Parameter;
+
+struct Model {
+    const char* name;
+    uint16_t type;
+    const char* layout;  // below cfg_data
+    const char* version; // the standard file's name
+};
+
+// A model is added by a line.
+const Model kModels[] = {
+    {"DXR51", 0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301"},
+    {"TQ20SSI", 0x1201, "tq20ssi/tq20ssiv0100.cfg", "TQ-20WNSSIV0100"},
+};
+
+void PrintTo(const Model& model, std::ostream* out)
+{
+    *out << model.name;
+}
+
+class DataManager : public CfgDXRConfigManager {
+public:
+    using CfgDXRConfigManager::CfgDXRConfigManager;
+    void Use(VlCfgConfigData* scratch, VlCfgConfigData* standard)
+    {
+        SetDataSets(scratch, scratch, standard, scratch, scratch);
+    }
+};
+
+void Blank(VlCfgConfigData& image)
+{
+    VlCfgConfigData::Iterator it(&image);
+    for (uint32_t a = 0; a < image.GetSize(); ++a)
+        it.Set(a, 0);
+}
+
+bool IsValue(const Parameter& p)
+{
+    return p.GetType() != Parameter::STRUCTURE && p.GetType() != Parameter::SELECTION_ITEM &&
+           p.GetType() != Parameter::NO_TYPE;
+}
+
+// Limits compare as the tree view does: an unsigned DWORD is widened.
+int64_t Widen(const Parameter& p, int64_t pattern)
+{
+    return p.GetType() == Parameter::DWORD && !p.IsSigned() ? int64_t(uint32_t(pattern)) : int64_t(int32_t(pattern));
+}
+
+// Every bit the parameter can set, as written by the manager into a blank image.
+std::string AllBitsText(const Parameter& p)
+{
+    switch (p.GetType()) {
+    case Parameter::BIT:
+        return "1";
+    case Parameter::BITFIELD: {
+        uint32_t mask = p.GetAddition(), shift = 0;
+        while (mask && !((mask >> shift) & 1))
+            ++shift;
+        return std::to_string(mask >> shift);
+    }
+    case Parameter::STRING:
+        return std::string(p.GetAddition(), '\x7F');
+    case Parameter::WORD:
+    case Parameter::WORD_SELECTION:
+        return p.IsSigned() ? "-1" : "65535";
+    case Parameter::DWORD:
+        return p.IsSigned() ? "-1" : "4294967295";
+    default:
+        return p.IsSigned() ? "-1" : "255";
+    }
+}
+
+class DeviceData : public ::testing::TestWithParam<Model> {
+protected:
+    void SetUp() override
+    {
+        plat::SetDataRoot(testsupport::BinDir());
+        const Model& m = GetParam();
+        const CfgDXRDevice::DeviceType* row = CfgDXRDevice::FindDeviceType(m.type);
+        ASSERT_NE(row, nullptr);
+        size = row->imageSize;
+        commands = CfgDXRCmdBase::CreateForDeviceType(m.type);
+        standard = CfgCreateConfigData(m.type, commands.get(), size, CFG_IMAGE_STANDARD);
+        scratch = CfgCreateConfigData(m.type, commands.get(), size, CFG_IMAGE_ACTUAL);
+        ASSERT_TRUE(standard && scratch);
+        scratch->SetValid();
+        manager = std::make_unique<DataManager>(testsupport::BinDir() + "/cfg_data/" + m.layout, nullptr, 0);
+        manager->Use(scratch.get(), standard.get());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        plat::SetDataRoot("");
+    }
+    std::vector<Parameter*> All() const
+    {
+        std::vector<Parameter*> all;
+        VlCfgConfigLayout::SerialIterator it(manager->GetLayout());
+        while (it.HasMore()) {
+            Parameter* p = nullptr;
+            it.Next(p);
+            if (p)
+                all.push_back(p);
+        }
+        return all;
+    }
+
+    uint32_t size = 0;
+    std::unique_ptr<CfgDXRCmdBase> commands;
+    std::unique_ptr<VlCfgConfigData> standard, scratch;
+    std::unique_ptr<DataManager> manager;
+};
+
+} // namespace
+
+TEST_P(DeviceData, LayoutLoadsAndEveryValueHasItsOwnBitsInsideTheImage)
+{
+    const auto all = All();
+    ASSERT_FALSE(all.empty());
+    EXPECT_TRUE(manager->IsBigEndian());
+    std::map<uint32_t, std::pair<uint8_t, std::string>> owner; // byte: claimed bits, by whom
+    size_t values = 0;
+    for (Parameter* p : all) {
+        if (!IsValue(*p))
+            continue;
+        ++values;
+        const std::string path = p->GetFullName();
+        EXPECT_NE(p->GetMaximum(), -1) << path << ": no explicit maximum";
+        EXPECT_LE(Widen(*p, p->GetMinimum()), Widen(*p, p->GetMaximum())) << path;
+        EXPECT_LE(VlCfgConfigLayout::GetEndAddress(p), size) << path;
+        // Written through the manager into a blank image, a value touches only its own bits.
+        Blank(*scratch);
+        ASSERT_NO_THROW(manager->SetValue(path, AllBitsText(*p), VlCfgConfigManager::ActualConfigDataId())) << path;
+        const uint8_t* bytes = scratch->GetData();
+        bool touched = false;
+        for (uint32_t a = 0; a < size; ++a) {
+            if (!bytes[a])
+                continue;
+            touched = true;
+            auto& [bits, by] = owner[a];
+            EXPECT_EQ(bits & bytes[a], 0) << path << " overlaps " << by << " at " << a;
+            bits |= bytes[a];
+            by = path;
+        }
+        EXPECT_TRUE(touched) << path;
+    }
+    EXPECT_GT(values, 0u);
+}
+
+TEST_P(DeviceData, StandardValuesLoadAndLieInsideTheLimits)
+{
+    auto* file = dynamic_cast<CfgDXRMemoryConfigData*>(standard.get());
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->ReadStandardFile(GetParam().version));
+    for (Parameter* p : All()) {
+        if (!IsValue(*p))
+            continue;
+        const std::string path = p->GetFullName();
+        std::string text;
+        ASSERT_TRUE(manager->GetValue(path, text, VlCfgConfigManager::StandardConfigDataId())) << path;
+        if (p->GetType() == Parameter::STRING) {
+            EXPECT_LE(text.find('\0') == std::string::npos ? text.size() : text.find('\0'), p->GetAddition()) << path;
+            continue;
+        }
+        const int64_t value = std::stoll(text);
+        EXPECT_GE(value, Widen(*p, p->GetMinimum())) << path;
+        EXPECT_LE(value, Widen(*p, p->GetMaximum())) << path;
+        if (p->GetType() != Parameter::WORD_SELECTION && p->GetType() != Parameter::BYTE_SELECTION)
+            continue;
+        bool listed = false;
+        for (const Parameter* item : p->GetParamList()) {
+            listed = listed || item->GetAddition() == uint64_t(value);
+            // An item the combo offers is a value the parameter can hold.
+            EXPECT_EQ(item->GetAddition() & ~p->GetMask(), 0u) << item->GetFullName();
+            EXPECT_GE(int64_t(item->GetAddition()), Widen(*p, p->GetMinimum())) << item->GetFullName();
+            EXPECT_LE(int64_t(item->GetAddition()), Widen(*p, p->GetMaximum())) << item->GetFullName();
+        }
+        EXPECT_TRUE(listed) << path << " = " << value << " is no item";
+    }
+}
+
+TEST_P(DeviceData, EveryParameterAndItemHasACaptionInEachLanguage)
+{
+    const auto all = All();
+    for (const char* lang : {"eng", "de", "fr"}) {
+        LangReader reader(testsupport::BinDir() + "/language/dct_language_" + lang + ".cfg");
+        const LangContainer* panel = reader.FindPanel(VlCfgConfigLayout::CaptionSection);
+        ASSERT_NE(panel, nullptr) << lang;
+        for (const Parameter* p : all) {
+            const LangContainer::LangItem* item = panel->FindItem(p->GetPathName());
+            EXPECT_TRUE(item && !item->GetText().empty()) << lang << ": " << p->GetPathName();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedModels, DeviceData, ::testing::ValuesIn(kModels),
+                         [](const auto& info) { return std::string(info.param.name); });
