@@ -1,12 +1,10 @@
 #include "terminalcommands.h"
 
-#include "mscasciitable.h"
 #include "protocol/ptkinterface.h"
 #include "protocol/ptkmessage.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -67,21 +65,6 @@ void SendTerminalFrame(const std::string& payload)
     auto link = MscSingleInstance<PtkInterface>::GetUser();
     PtkMsgDXRFrame message(payload);
     link->Send(&message);
-}
-
-std::string CodeListEntry(int n)
-{
-    if (n < 0 || n >= 128)
-        return {};
-    char head[32];
-    std::snprintf(head, sizeof head, "%-7.2d%02X Hex", n, n);
-    // The list's fixed look: a wider gap on five lines, no character after 64 and 127, and an acute
-    // accent shown for the grave accent.
-    if (n == 64 || n == 127)
-        return head;
-    const bool wide = n == 15 || n == 31 || n == 47 || n == 63 || n == 111;
-    const std::string name = n == 96 ? std::string("\xB4") : MscCharacterName(n);
-    return head + std::string(wide ? 5 : 4, ' ') + name;
 }
 
 UserCommandProblem CheckUserCommand(const std::string& name, const std::string& command)

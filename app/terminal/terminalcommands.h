@@ -1,7 +1,6 @@
 #pragma once
 // What the terminal sends: the texts of the device commands by model and edition, one frame through
-// the device link, the code list of the user-command dialogs and the check of a user command before
-// it goes into its file. No widgets here.
+// the device link, and the check of a user command before it goes into its file. No widgets here.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,11 +22,6 @@ bool ResetsAfterFactoryDefault(std::optional<uint16_t> selectedType);
 
 // Sends one frame with the payload through the current device link; throws when there is none.
 void SendTerminalFrame(const std::string& payload);
-
-// The code list of the user-command and new-command dialogs: entry n appends the character n.
-inline constexpr int kCodeListEntries = 134;
-// "02     02 Hex    STX"; entries 128 and above are empty.
-std::string CodeListEntry(int n);
 
 enum class UserCommandProblem { None, Name, Command };
 // Whether a name and command can be written to the user-command file and read back unchanged: a line

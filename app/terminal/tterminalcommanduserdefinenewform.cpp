@@ -3,6 +3,7 @@
 #include "dialogbuttons.h"
 #include "langtext.h"
 #include "qt/prompts.h"
+#include "terminalcodelist.h"
 #include "terminalcommands.h"
 #include "terminallog.h"
 
@@ -40,8 +41,8 @@ TTerminalCommandUserDefineNewForm::TTerminalCommandUserDefineNewForm(QWidget* pa
     UserCommandDialogNewCommandASCII = new QComboBox(this);
     UserCommandDialogNewCommandASCII->setObjectName("UserCommandDialogNewCommandASCII");
     UserCommandDialogNewCommandASCII->setFont(terminal);
-    for (int n = 0; n < kCodeListEntries; ++n)
-        UserCommandDialogNewCommandASCII->addItem(TerminalLog::Latin(CodeListEntry(n)));
+    for (int n = 0; n < TERMINAL_CODE_LIST_SIZE; ++n)
+        UserCommandDialogNewCommandASCII->addItem(TerminalLog::Latin(TerminalCodeListEntry(n)));
     grid->addWidget(UserCommandDialogNewCommandNameLabel, 0, 0);
     grid->addWidget(UserCommandDialogNewCommandName, 0, 1);
     grid->addWidget(UserCommandDialogNewCommandLabel, 1, 0);

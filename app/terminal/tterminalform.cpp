@@ -12,6 +12,7 @@
 #include "terminalcommands.h"
 #include "terminalhost.h"
 #include "terminallog.h"
+#include "tterminalcmdexecuteform.h"
 #include "tterminalcommanduserdefineform.h"
 #include "tterminaloptionsform.h"
 
@@ -541,9 +542,14 @@ void TTerminalForm::TerminalSendFileExecute()
     if (!chosen)
         return;
     TerminalSendFileOpenDialog.fileName = *chosen;
-    // The command tool takes over here: create a new TTerminalCmdExecuteForm for the chosen file, set
-    // its commandFileName, run its InitCommandVectorExecute, then show it modally when the file's
-    // DISPLAY setting "Visible" is set, else run StartSendWithoutGUIExecute.
+    // One command tool per file; it frees itself when it closes or, run without a window, when it ends.
+    auto* tool = new TTerminalCmdExecuteForm(window());
+    tool->commandFileName = chosen->toLocal8Bit().toStdString();
+    tool->InitCommandVectorExecute();
+    if (tool->Settings().visible != 0)
+        tool->exec();
+    else
+        tool->StartSendWithoutGUIExecute();
 }
 
 // --- Log ---

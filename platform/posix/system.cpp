@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -25,6 +26,19 @@ std::tm LocalTime()
     std::time_t now = std::time(nullptr);
     std::tm out{};
     localtime_r(&now, &out);
+    return out;
+}
+
+std::tm LocalTime(uint16_t& milliseconds)
+{
+    // Seconds and milliseconds from one reading of the clock, so they never disagree.
+    const long long sinceEpoch =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::time_t seconds = static_cast<std::time_t>(sinceEpoch / 1000);
+    milliseconds = static_cast<uint16_t>(sinceEpoch % 1000);
+    std::tm out{};
+    localtime_r(&seconds, &out);
     return out;
 }
 

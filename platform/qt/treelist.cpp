@@ -302,6 +302,20 @@ void TreeList::ClearLabelPictures()
     }
 }
 
+void TreeList::SetCellPicture(int row, int column, const QImage& picture)
+{
+    if (column < 1 || column >= columnCount())
+        throw std::out_of_range("tree column " + std::to_string(column) + " for a cell picture");
+    QTreeWidgetItem* item = Row(row);
+    item->setData(column, kItemPictureRole, picture.isNull() ? QVariant() : QVariant(picture));
+    item->setIcon(column, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+}
+
+QImage TreeList::CellPicture(int row, int column) const
+{
+    return Row(row)->data(column, kItemPictureRole).value<QImage>();
+}
+
 void TreeList::Expand(int row)
 {
     if (row == -1)

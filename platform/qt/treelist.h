@@ -65,6 +65,9 @@ public:
     QImage LabelPicture(int row) const;
     void ClearItemPictures();
     void ClearLabelPictures();
+    // A picture of its own in a column after the first (column 0 shows the item and label pictures).
+    void SetCellPicture(int row, int column, const QImage& picture);
+    QImage CellPicture(int row, int column) const;
 
     // -1 expands (collapses) every row on every level.
     void Expand(int row);

@@ -116,4 +116,14 @@ TEST(FuzzCorpus, Project)
     RunCorpus("project", dctfuzz::Project, 2000);
 }
 
+TEST(FuzzCorpus, CommandXml)
+{
+    RunCorpus("cmdxml", dctfuzz::CommandXml, 4000);
+}
+
+TEST(FuzzCorpus, CommandTxt)
+{
+    RunCorpus("cmdtxt", dctfuzz::CommandTxt, 4000);
+}
+
 } // namespace

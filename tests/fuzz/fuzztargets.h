@@ -28,4 +28,6 @@ int DataBlock(const uint8_t* data, size_t size);
 int Description(const uint8_t* data, size_t size);
 int GroupConversion(const uint8_t* data, size_t size);
 int Project(const uint8_t* data, size_t size);
+int CommandXml(const uint8_t* data, size_t size);
+int CommandTxt(const uint8_t* data, size_t size);
 } // namespace dctfuzz

@@ -37,6 +37,9 @@ TEST(System, ProcessFacts)
     EXPECT_GT(plat::ProcessId(), 0u);
     EXPECT_FALSE(plat::UserName().empty());
     EXPECT_GE(plat::LocalTime().tm_year, 100);
+    uint16_t milliseconds = 1000;
+    EXPECT_GE(plat::LocalTime(milliseconds).tm_year, 100);
+    EXPECT_LT(milliseconds, 1000);
     // Raising the priority without the right to do so is not an error.
     plat::SetCurrentThreadPriority(plat::ThreadPriority::TimeCritical);
     plat::SetCurrentThreadPriority(plat::ThreadPriority::Normal);

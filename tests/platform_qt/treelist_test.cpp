@@ -100,6 +100,13 @@ TEST_F(TreeListTest, CellsDataAndPicturesReadBack)
     EXPECT_FALSE(tree.ItemPicture(1).isNull());
     tree.SetItemPicture(1, QImage());
     EXPECT_TRUE(tree.ItemPicture(1).isNull());
+    tree.SetCellPicture(3, 1, pic);
+    EXPECT_EQ(tree.CellPicture(3, 1), pic);
+    EXPECT_FALSE(tree.topLevelItem(0)->child(1)->icon(1).isNull());
+    EXPECT_TRUE(tree.CellPicture(3, 0).isNull());
+    tree.SetCellPicture(3, 1, QImage());
+    EXPECT_TRUE(tree.CellPicture(3, 1).isNull());
+    EXPECT_THROW(tree.SetCellPicture(3, 0, pic), std::out_of_range);
 
     tree.SetColumnText(1, "act_val");
     EXPECT_EQ(tree.ColumnText(1), "act_val");

@@ -153,6 +153,23 @@ TEST_F(TerminalWindow, DeviceCommandsFollowTheModelAndADisabledActionSendsNothin
     EXPECT_EQ(sim.Received(), (std::vector<std::string>{"M+", "", "M+", "MMT0100", "MM-", "H"}));
 }
 
+TEST_F(TerminalWindow, SendFileRunsTheCommandFileWithoutAWindowWhenItSaysSo)
+{
+    OpenTerminal();
+    testsupport::SimDevice& sim = Connect(8);
+    root.WriteFile("run.txt", "GENERAL Repeat=\"1\" Loop=\"1\"\nDISPLAY Visible=\"0\"\n"
+                              "TimeOut=\"100\" Loop=\"1\" Breakpoint=\"0\" Receive=\"\" Send=\"V\"\n");
+    prompts.AnswerFile(QString::fromStdString(root / "run.txt"));
+    terminal->TerminalSendFileExecute();
+    EXPECT_EQ(prompts.fileRequests.back().filter, "Text|*.TXT|Extensible Markup Language|*.XML");
+    EXPECT_TRUE(prompts.fileRequests.back().mustExist);
+    ASSERT_TRUE(WaitFor([&] { return sim.Received().size() == 1; }));
+    EXPECT_EQ(sim.Received()[0], "V");
+    // Cancelled: nothing.
+    terminal->TerminalSendFileExecute();
+    EXPECT_EQ(prompts.unanswered, 1);
+}
+
 TEST_F(TerminalWindow, FactoryDefaultOnADxr19IsFollowedByAReset)
 {
     host.deviceType = 0x191;

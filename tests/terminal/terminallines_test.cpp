@@ -1,5 +1,5 @@
 // The texts the terminal writes and sends, without a window: lines in each data format and prefix,
-// device-command texts by model and edition, the code list and the check of a user command.
+// device-command texts by model and edition and the check of a user command.
 #include "terminalcommands.h"
 #include "terminaloptionstore.h"
 
@@ -80,21 +80,6 @@ TEST(TerminalCommands, DeviceCommandTextsByModelAndEdition)
     EXPECT_TRUE(ResetsAfterFactoryDefault(0x191));
     EXPECT_FALSE(ResetsAfterFactoryDefault(0x610));
     EXPECT_FALSE(ResetsAfterFactoryDefault(std::nullopt));
-}
-
-TEST(TerminalCommands, CodeListEntries)
-{
-    EXPECT_EQ(CodeListEntry(0), "00     00 Hex    NULL");
-    EXPECT_EQ(CodeListEntry(2), "02     02 Hex    STX");
-    EXPECT_EQ(CodeListEntry(15), "15     0F Hex     SI");
-    EXPECT_EQ(CodeListEntry(32), "32     20 Hex    SP");
-    EXPECT_EQ(CodeListEntry(65), "65     41 Hex    A");
-    EXPECT_EQ(CodeListEntry(64), "64     40 Hex");
-    EXPECT_EQ(CodeListEntry(96), "96     60 Hex    \xB4");
-    EXPECT_EQ(CodeListEntry(111), "111    6F Hex     o");
-    EXPECT_EQ(CodeListEntry(127), "127    7F Hex");
-    EXPECT_EQ(CodeListEntry(128), "");
-    EXPECT_EQ(CodeListEntry(kCodeListEntries - 1), "");
 }
 
 TEST(TerminalCommands, UserCommandsThatWouldBreakTheirFileAreRefused)
