@@ -12,11 +12,12 @@
 #include "qt/imagelist.h"
 #include "qt/treelist.h"
 #include "tcommunicationform.h"
+#include "tgraphicconfigformbase.h"
 #include "tmainform.h"
+#include "ttreeconfigform.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
@@ -77,12 +78,7 @@ void ShowPages(TMainForm& f, const std::array<bool, 5>& shown)
 {
     const auto pages = Pages(f);
     for (size_t i = 0; i < pages.size(); ++i)
-        f.PageControlTools->setTabVisible(f.PageControlTools->indexOf(pages[i]), shown[i]);
-}
-
-bool PageShown(TMainForm& f, QWidget* page)
-{
-    return f.PageControlTools->isTabVisible(f.PageControlTools->indexOf(page));
+        f.ShowToolPage(pages[i], shown[i]);
 }
 
 void SetEnabled(std::initializer_list<QAction*> actions, bool enabled)
@@ -97,10 +93,9 @@ DeviceGraphicalConfigurationManager* Graphical()
 }
 
 // Binds the program to the device at the current path; false when it has no layout file.
-bool BindDevice(TMainForm& f, int row, TerminalTextSet& texts)
+bool BindDevice(TMainForm& f, int row, bool fromTree, TerminalTextSet& texts)
 {
-    auto* project = dynamic_cast<AppEditionProject*>(f.project);
-    auto* device = project ? dynamic_cast<CfgDXRDevice*>(project->GetDevice(f.currentTreePath)) : nullptr;
+    auto* device = dynamic_cast<CfgDXRDevice*>(f.SelectedDevice());
     if (!device)
         return false;
     const uint16_t typeCode = static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF);
@@ -111,6 +106,9 @@ bool BindDevice(TMainForm& f, int row, TerminalTextSet& texts)
     if (layout.empty())
         return false;
     const std::string file = plat::ResolvePath(layout);
+    // The tree view's rows point into the layout the manager is about to replace.
+    if (TTreeConfigForm* tree = f.TreeView())
+        tree->InitConfigTreeExecute(nullptr);
     if (auto* manager = CurrentConfigManager()) {
         manager->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
     } else {
@@ -124,14 +122,19 @@ bool BindDevice(TMainForm& f, int row, TerminalTextSet& texts)
         KommunicationDialogForm->SetCommunicationOptionsToStatusBarExecute();
     }
     QCoreApplication::processEvents();
-    if (auto* graphical = Graphical())
+    if (auto* graphical = Graphical()) {
         graphical->ShowFormForDeviceType(typeCode);
+        f.WatchChildForm(graphical->OpenForm());
+    }
     QCoreApplication::processEvents();
     f.ProjectTree->SetLabelPicture(row, QImage());
+    f.deviceBound = true;
+    if (fromTree)
+        f.DXRPresentationCheckDisplayExecute();
     return true;
 }
 
-void SelectDevice(TMainForm& f, int row)
+void SelectDevice(TMainForm& f, int row, bool fromTree)
 {
     ShowPages(f, {true, true, true, true, true});
     SetEnabled({f.KommunicationOptions, f.ProjectPopupMenuActionListNewDevice, f.ProjectPopupMenuActionListNewMultinet,
@@ -144,7 +147,7 @@ void SelectDevice(TMainForm& f, int row)
     if (!f.project)
         return;
     TerminalTextSet texts = TerminalTextSet::Unchanged;
-    if (!BindDevice(f, row, texts)) {
+    if (!BindDevice(f, row, fromTree, texts)) {
         f.ProjectTree->SetLabelPicture(row, f.ProjectImageList->Image(kErrorPicture));
         {
             // The moved caret selects nothing anew: the failed node stays the current one.
@@ -156,9 +159,10 @@ void SelectDevice(TMainForm& f, int row)
     }
     // The terminal takes the device-command texts of the set here once it exists.
     (void)texts;
+    // The page the user was on comes forward again, when this device shows it.
     const int tag = f.ProjectTree->property("Tag").toInt();
-    if (tag >= 0 && tag < f.PageControlTools->count()) {
-        f.PageControlTools->setCurrentIndex(tag);
+    if (QWidget* page = f.PageControlTools->widget(tag); page && f.ToolPageShown(page)) {
+        f.ActivateToolPage(page);
         f.PageControlToolsChange();
     }
 }
@@ -221,11 +225,12 @@ std::string FindLayoutFile(const DeviceModelEntry& model, const std::string& ver
     return ChooseLayoutFile(model, version, plat::FindFiles(std::string(kLayoutRoot) + model.pattern));
 }
 
-void SelectProjectTreeNode(TMainForm& f, int row)
+void SelectProjectTreeNode(TMainForm& f, int row, bool fromTree)
 {
     plat::CursorGuard cursor;
     plat::TreeList& tree = *f.ProjectTree;
     f.currentTreePath.clear();
+    f.deviceBound = false;
     f.KommunicationOptions->setEnabled(true);
     if (row < 0 || row >= tree.Count())
         return;
@@ -235,20 +240,18 @@ void SelectProjectTreeNode(TMainForm& f, int row)
     f.currentTreePath += tree.CellText(row, 0).toStdString();
     const auto kind = static_cast<uint32_t>(tree.ItemData(row));
     if (kind == SINGLE_DEVICE)
-        SelectDevice(f, row);
+        SelectDevice(f, row, fromTree);
     else if (kind == MULTINET || kind == DAISY_CHAIN || kind == PROJECT)
         SelectSection(f, kind);
-    if (QWidget* treeView = f.FindChildForm("TreeConfigForm")) {
-        if (PageShown(f, f.PageControlTreeConfiguration))
-            QMetaObject::invokeMethod(treeView, "InitConfigTreeExecute");
-        else if (auto* sub = qobject_cast<QMdiSubWindow*>(treeView->parentWidget()))
-            sub->close();
+    if (TTreeConfigForm* treeView = f.TreeView()) {
+        if (f.ToolPageShown(f.PageControlTreeConfiguration))
+            treeView->InitConfigTreeExecute(f.TreeViewLayout());
         else
-            treeView->close();
+            f.CloseChildForm("TreeConfigForm");
     }
     if (QWidget* terminal = f.FindChildForm("TerminalForm"))
-        terminal->setEnabled(PageShown(f, f.PageControlTerminal));
-    if (!PageShown(f, f.PageControlGraphikConfiguration))
+        terminal->setEnabled(f.ToolPageShown(f.PageControlTerminal));
+    if (!f.ToolPageShown(f.PageControlGraphikConfiguration))
         if (auto* graphical = Graphical())
             graphical->ShowFormForDeviceType(0);
 }

@@ -37,5 +37,5 @@ std::string ChooseLayoutFile(const DeviceModelEntry& model, const std::string& v
 // The same over the files the model's folder holds.
 std::string FindLayoutFile(const DeviceModelEntry& model, const std::string& version);
 
-// The project tree's caret moved to row (-1: none).
-void SelectProjectTreeNode(TMainForm& form, int row);
+// The project tree's caret moved to row (-1: none); fromTree when the user moved it in the tree itself.
+void SelectProjectTreeNode(TMainForm& form, int row, bool fromTree);

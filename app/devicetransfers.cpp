@@ -1,6 +1,5 @@
 #include "devicetransfers.h"
 
-#include "appeditionproject.h"
 #include "cfgbasedevice.h"
 #include "cfgdxrconfigmanager.h"
 #include "devicegraphicalconfigurationmanager.h"
@@ -9,6 +8,7 @@
 #include "qt/treelist.h"
 #include "tmainform.h"
 #include "ttransferanimation.h"
+#include "ttreeconfigform.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -82,8 +82,8 @@ void DeviceTransfers::SetEditing(bool enabled)
 
 void DeviceTransfers::RefreshTreeViews()
 {
-    if (QWidget* treeView = f_.FindChildForm("TreeConfigForm"))
-        QMetaObject::invokeMethod(treeView, "RefreshAllParameterInTheConfigTreeExecute");
+    if (TTreeConfigForm* treeView = f_.TreeView())
+        treeView->RefreshAllParameterInTheConfigTreeExecute();
 }
 
 void DeviceTransfers::Start(int direction, std::function<bool()> work, std::function<void(bool)> done)
@@ -93,13 +93,8 @@ void DeviceTransfers::Start(int direction, std::function<bool()> work, std::func
     DeviceButtonDisabledExecute();
     SetEditing(false);
     animation_->AnimateCommunicationLabel->setProperty("Tag", direction);
-    uint32_t deviceId = 0;
-    try {
-        if (auto* project = dynamic_cast<AppEditionProject*>(f_.project))
-            if (CfgBaseDevice* device = project->GetDevice(f_.currentTreePath))
-                deviceId = device->GetDeviceId();
-    } catch (...) {}
-    animation_->FormShow(deviceId);
+    CfgBaseDevice* device = f_.SelectedDevice();
+    animation_->FormShow(device ? device->GetDeviceId() : 0);
     animation_->show();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         animation_->move(screen->availableGeometry().center() - animation_->rect().center());

@@ -1,13 +1,23 @@
 #include "programentry.h"
 
 #include "elementnumberpicker.h"
+#include "graphicalforms.h"
 #include "qt/prompts.h"
 #include "taboutbox.h"
+#include "tbootoptionsaccessform.h"
 #include "tcommunicationform.h"
+#include "tdeviceinfoform.h"
 #include "tmainform.h"
+#include "tterminalcommandexecutenewform.h"
+#include "ttreeconfigoptionsform.h"
+#include "ttreeconfigparameterform.h"
 
 #include <QApplication>
 #include <exception>
+
+TTreeConfigOptionsForm* TreeConfigOptionsForm = nullptr;
+TTreeConfigParameterForm* TreeConfigParameterForm = nullptr;
+TBootOptionsAccessForm* BootOptionsAccessForm = nullptr;
 
 namespace {
 
@@ -30,14 +40,22 @@ void SetApplicationTitle(const std::string& title)
 void CreateApplicationForms()
 {
     // The main window first: the dialogs after it copy its settings key paths. The about box is the
-    // start screen until the main window's first showing is over. The communication, user-command,
-    // project, section, tree, device information, transfer, terminal options, command and boot access
-    // dialogs take their places in this order as they come.
+    // start screen until the main window's first showing is over. The dialogs are the main window's
+    // children and go with it.
     new TMainForm();
     new TAboutBox();
     new TKommunicationDialogForm(MainForm);
+    // The terminal's user-command dialog and its new-command dialog are created here.
+    // The new-project, project-information and new-section dialogs came with the main window's project commands.
+    TreeConfigOptionsForm = new TTreeConfigOptionsForm(MainForm);
+    TreeConfigParameterForm = new TTreeConfigParameterForm(MainForm);
+    DeviceInfoForm = new TDeviceInfoForm(MainForm);
+    // The transfer animation came with the main window's device commands.
+    // The terminal options dialog is created here.
     CodeElementNumberButtonForm = new TCodeElementNumberButtonForm(MainForm);
+    new TTerminalCommandExecuteNewForm(MainForm);
     CodeElementNumberOemForm = new TCodeElementNumberOemForm(MainForm);
+    BootOptionsAccessForm = new TBootOptionsAccessForm(MainForm);
 }
 
 void DeleteApplicationForms()
@@ -47,6 +65,10 @@ void DeleteApplicationForms()
     delete MainForm;
     CodeElementNumberButtonForm = nullptr;
     CodeElementNumberOemForm = nullptr;
+    TreeConfigOptionsForm = nullptr;
+    TreeConfigParameterForm = nullptr;
+    DeviceInfoForm = nullptr;
+    BootOptionsAccessForm = nullptr;
 }
 
 int RunProgram(int argc, char** argv, const char* title)
@@ -55,6 +77,7 @@ int RunProgram(int argc, char** argv, const char* title)
     SetApplicationTitle(title);
     QApplication::setApplicationDisplayName(QString::fromLatin1(title));
     try {
+        RegisterGraphicalForms();
         CreateApplicationForms();
         MainForm->showMaximized();
         // An end asked for during the start (no language file) is queued and ends the loop at once.

@@ -2,6 +2,10 @@
 // The program entry shared by the three executables, and the application title it sets.
 #include <string>
 
+class TBootOptionsAccessForm;
+class TTreeConfigOptionsForm;
+class TTreeConfigParameterForm;
+
 // The title the entry set; the main window and the about box derive the edition from it.
 const std::string& ApplicationTitle();
 void SetApplicationTitle(const std::string& title);
@@ -14,3 +18,8 @@ int RunProgram(int argc, char** argv, const char* title);
 void CreateApplicationForms();
 // Deletes what CreateApplicationForms made.
 void DeleteApplicationForms();
+
+// Long-lived dialogs the entry creates, kept for the whole run (null before and after).
+extern TTreeConfigOptionsForm* TreeConfigOptionsForm;
+extern TTreeConfigParameterForm* TreeConfigParameterForm;
+extern TBootOptionsAccessForm* BootOptionsAccessForm;

@@ -1,11 +1,13 @@
 #include "tmainform.h"
 
 #include "appeditionproject.h"
+#include "cfgbasedevice.h"
 #include "cfgdxrconfigmanager.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "deviceselection.h"
 #include "devicetransfers.h"
 #include "editions.h"
+#include "helpdocuments.h"
 #include "langreader.h"
 #include "langtext.h"
 #include "notificationbase.h"
@@ -24,15 +26,21 @@
 #include "qt/panelstatusbar.h"
 #include "qt/prompts.h"
 #include "qt/settingsstore.h"
+#include "qt/shellopen.h"
 #include "qt/treelist.h"
 #include "qt/wincolor.h"
 #include "stsvlinfo.h"
 #include "taboutbox.h"
 #include "tcommunicationform.h"
+#include "tdeviceinfoform.h"
+#include "tdevicexydeviceform.h"
+#include "tgraphicconfigformbase.h"
+#include "ttreeconfigform.h"
 #include "vlcfgconfigmanager.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,8 +49,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -194,6 +205,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
     connect(ProjectBarSplitter, &QSplitter::splitterMoved, this,
             [this] { plat::RunGuarded([this] { ProjectBarResize(); }); });
+    BuildToolPageHandlers();
 
     // Multinet and daisy chains belong to the reader edition only.
     MainMenuDeviceNewMultinet->setVisible(info->multinet);
@@ -246,11 +258,34 @@ QAction* TMainForm::Action(const QString& name) const
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+// A closed child stays in the MDI list, hidden, until its deletion comes round; a minimised one is
+// hidden inside its shown window.
+bool ChildClosed(const QWidget* child)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(child->parentWidget());
+    if (!sub)
+        return child->isHidden();
+    return sub->isHidden() || (child->isHidden() && !sub->isMinimized());
+}
+
+} // namespace
+
 QWidget* TMainForm::FindChildForm(const QString& name) const
 {
     for (QMdiSubWindow* sub : MdiClient->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
+        if (sub->widget() && sub->widget()->objectName() == name && !ChildClosed(sub->widget()))
             return sub->widget();
+    return nullptr;
+}
+
+CfgBaseDevice* TMainForm::SelectedDevice() const
+{
+    try {
+        if (auto* p = dynamic_cast<AppEditionProject*>(project))
+            return p->GetDevice(currentTreePath);
+    } catch (...) {}
     return nullptr;
 }
 
@@ -345,21 +380,26 @@ void TMainForm::BuildActions()
     ToolsAssistantImageList->Bind(AssistantStartDXR60AutoReflAct, PAGE_IMAGE_ASSISTANT);
     ToolsAssistantImageList->Bind(ViewerValueGraphic, PAGE_IMAGE_VIEWER);
 
-    // What has no window or command yet stays disabled.
+    // Holds in its Tag the flag the presentation writer stores (not 0: show the pictures again).
+    DXRPresentationSaveDisplayStatus =
+        NewAction("DXRPresentationSaveDisplayStatus", "DXRPresentationSaveDisplayStatus");
+    DXRPresentationSaveDisplayStatus->setProperty("Tag", 0);
+
+    // There is no help system: its index and help-on-help stay off, as the window defines them.
     for (QAction* a : {ProjectSave, ProjectSaveAs, ProjectView, HelpIndex, HelpUsing, SaveToDevice, LoadFromDevice,
                        DXRInfo, DXRPresentation, LanguageFrance, TerminalOptions, LoadStandardValues})
         a->setEnabled(false);
     DXRPresentation->setVisible(false);
-    for (QAction* a : {ProjectNew, ProjectOpen, HelpContents, ProductInfo, DXRNew, KommunicationOptions,
-                       ProjectPopupMenuActionListNewDevice, ProjectPopupMenuActionListNewProject,
-                       ProjectPopupMenuActionListNewMultinet, ProjectPopupMenuActionListNewDaisyChain,
-                       ProjectPopupMenuActionListNewSubProject, ProjectPopupMenuActionListNewSection,
-                       ProjectPopupMenuActionListDeleteDevice, AssistantStartDXR60AutoReflAct, ViewerValueGraphic})
+    // Enabled by the project commands, the communication dialog or a device node.
+    for (QAction* a :
+         {ProjectNew, ProjectOpen, ProductInfo, DXRNew, KommunicationOptions, ProjectPopupMenuActionListNewDevice,
+          ProjectPopupMenuActionListNewProject, ProjectPopupMenuActionListNewMultinet,
+          ProjectPopupMenuActionListNewDaisyChain, ProjectPopupMenuActionListNewSubProject,
+          ProjectPopupMenuActionListNewSection, ProjectPopupMenuActionListDeleteDevice})
         a->setEnabled(false);
-    for (QAction* a : {TerminalLoadFile, TerminalSendFile, TerminalSaveAs, TerminalPrint, TerminalClear,
-                       TerminalDeviceFactoryDefault, TerminalDeviceReset, TerminalDeviceInfo, TerminalDeviceActivation,
-                       TerminalDeviceDeactivation, TerminalSendUserCommand, TerminalDefineCommand, TerminalExit,
-                       CollapsTree, ExpandTree, ExpandTreeStd, ExpandTreeErr})
+    // The device commands follow the protocol stack (the communication dialog switches them).
+    for (QAction* a : {TerminalDeviceFactoryDefault, TerminalDeviceReset, TerminalDeviceInfo, TerminalDeviceActivation,
+                       TerminalDeviceDeactivation, TerminalSendUserCommand})
         a->setEnabled(false);
 
     auto guarded = [this](QAction* action, void (TMainForm::*handler)()) {
@@ -373,6 +413,39 @@ void TMainForm::BuildActions()
     guarded(LanguageEnglish, &TMainForm::LanguageEnglishExecute);
     guarded(LanguageFrance, &TMainForm::LanguageFranceExecute);
     guarded(KommunicationOptions, &TMainForm::KommunicationOptionsExecute);
+    guarded(CollapsTree, &TMainForm::CollapsTreeExecute);
+    guarded(ExpandTree, &TMainForm::ExpandTreeExecute);
+    guarded(ExpandTreeStd, &TMainForm::ExpandTreeStdExecute);
+    guarded(ExpandTreeErr, &TMainForm::ExpandTreeErrExecute);
+    guarded(DXRInfo, &TMainForm::DXRInfoExecute);
+    guarded(DXRPresentation, &TMainForm::DXRPresentationExecute);
+    guarded(DXRPresentationSaveDisplayStatus, &TMainForm::DXRPresentationSaveDisplayStatusExecute);
+    guarded(ProductInfo, &TMainForm::ProductInfoExecute);
+    guarded(HelpContents, &TMainForm::HelpContentsExecute);
+    guarded(HelpIndex, &TMainForm::HelpIndexExecute);
+    guarded(HelpUsing, &TMainForm::HelpUsingExecute);
+    guarded(AssistantStartDXR60AutoReflAct, &TMainForm::AssistantStartDXR60AutoReflActExecute);
+    guarded(ViewerValueGraphic, &TMainForm::ViewerValueGraphicExecute);
+
+    // Each passes on to the open terminal window's handler of the same name; sending a file has none.
+    const std::pair<QAction*, const char*> forwarded[] = {
+        {TerminalLoadFile, "TerminalLoadFileExecute"},
+        {TerminalSaveAs, "TerminalSaveAsExecute"},
+        {TerminalPrint, "TerminalPrintExecute"},
+        {TerminalClear, "TerminalClearExecute"},
+        {TerminalOptions, "TerminalOptionsExecute"},
+        {TerminalDeviceFactoryDefault, "TerminalDeviceFactoryDefaultExecute"},
+        {TerminalDeviceReset, "TerminalDeviceResetExecute"},
+        {TerminalDeviceInfo, "TerminalDeviceInfoExecute"},
+        {TerminalDeviceActivation, "TerminalDeviceActivationExecute"},
+        {TerminalDeviceDeactivation, "TerminalDeviceDeactivationExecute"},
+        {TerminalSendUserCommand, "TerminalSendUserCommandExecute"},
+        {TerminalDefineCommand, "TerminalDefineCommandExecute"},
+        {TerminalExit, "TerminalExitExecute"},
+    };
+    for (const auto& [action, slot] : forwarded)
+        connect(action, &QAction::triggered, this,
+                [this, slot] { plat::RunGuarded([this, slot] { ForwardToTerminal(slot); }); });
 }
 
 void TMainForm::BuildMenus()
@@ -792,8 +865,13 @@ void TMainForm::ExitExecute()
         return;
     }
     exited_ = true;
+    // The views let go of the devices before they go.
+    plat::RunGuarded([this] { projectWindow->ReleaseDevices(); });
     plat::RunGuarded([this] { delete project; });
-    // The terminal and tree view windows run their close handlers here once they exist.
+    project = nullptr;
+    // Their close handlers unsubscribe them and hand back their pages; the windows go with the program.
+    for (const char* child : {"TerminalForm", "TreeConfigForm"})
+        plat::RunGuarded([this, child] { CloseChildForm(child); });
     UnRegisterErrorNotificationExecute();
     plat::RunGuarded([this] { DeleteNotificationExecute(); });
     DeleteLanguageExecute();
@@ -886,6 +964,10 @@ public:
     void ReleaseDevices() override
     {
         CloseGraphicalForm();
+        // The tree view's rows point into the manager's layout.
+        if (TTreeConfigForm* tree = f_.TreeView())
+            tree->InitConfigTreeExecute(nullptr);
+        f_.deviceBound = false;
         f_.DeleteConfigManagerExecute();
     }
     void ProjectShown() override
@@ -899,10 +981,13 @@ public:
                            f_.ProductInfo})
             a->setEnabled(false);
         f_.ProjectToolbarPanelToolbarProject->setEnabled(true);
+        f_.ShowToolPage(f_.PageControlTerminal, true);
         for (QWidget* page : {f_.PageControlTreeConfiguration, f_.PageControlGraphikConfiguration,
                               f_.PageControlAssistant, f_.PageControlBoot})
-            f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(page), false);
-        f_.PageControlTools->setTabVisible(f_.PageControlTools->indexOf(f_.PageControlTerminal), true);
+            f_.ShowToolPage(page, false);
+        f_.deviceBound = false;
+        // No node is selected yet: the views of a device close with their pages.
+        f_.CloseChildForm("TreeConfigForm");
         CloseGraphicalForm();
     }
     void ProjectClosed() override
@@ -919,7 +1004,7 @@ public:
         KommunicationDialogForm->CreateLastProtocolExecute();
     }
     plat::TreeList& Tree() override { return *f_.ProjectTree; }
-    void TreeCaretChanged(int row) override { SelectProjectTreeNode(f_, row); }
+    void TreeCaretChanged(int row) override { SelectProjectTreeNode(f_, row, false); }
 
 private:
     static void CloseGraphicalForm()
@@ -943,8 +1028,9 @@ void TMainForm::BuildProjectCommands()
     };
     ProjectCommands& c = *projectCommands;
     ProjectTreePane& pane = *projectTreePane;
+    // The user moved the caret: the sender is the tree itself.
     connect(ProjectTree, &plat::TreeList::caretChanged, this,
-            [this](int row) { plat::RunGuarded([this, row] { projectWindow->TreeCaretChanged(row); }); });
+            [this](int row) { plat::RunGuarded([this, row] { SelectProjectTreeNode(*this, row, true); }); });
     run(ProjectNew, [&c] { c.New(); });
     run(ProjectOpen, [&c] { c.Open(); });
     run(ProjectSave, [&c] { c.Save(); });
@@ -987,9 +1073,364 @@ void TMainForm::InitAllToolButtonsExecute()
     });
 }
 
+void TMainForm::BuildToolPageHandlers()
+{
+    // Only the user's choice of a page runs the change handler; code changes pages silently.
+    connect(PageControlTools, &QTabWidget::currentChanged, this,
+            [this] { plat::RunGuarded([this] { PageControlToolsChange(); }); });
+    PageControlTools->tabBar()->installEventFilter(this);
+    ProjectTree->viewport()->installEventFilter(this);
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && sub->widget())
+            plat::RunGuarded([this, sub] { ChildFormActivated(sub->widget()); });
+    });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PageControlTools->tabBar()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressedPage_ = PageControlTools->currentIndex();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            // After the tab bar has taken the click, so that the page it chose is the active one.
+            QMetaObject::invokeMethod(
+                this, [this] { plat::RunGuarded([this] { PageControlToolsMouseUp(); }); }, Qt::QueuedConnection);
+    } else if (watched == ProjectTree->viewport()) {
+        // Before the tree moves its caret: the page to bring forward is the one active now.
+        if (event->type() == QEvent::MouseButtonPress)
+            plat::RunGuarded([this] { ProjektTreeViewClick(); });
+    } else if (event->type() == QEvent::Close) {
+        // A watched child was asked to close (its MDI window passes the request on); once the
+        // request has run its course, a child that went hands its page back.
+        QPointer<QWidget> child = static_cast<QWidget*>(watched);
+        const QString name = child->objectName();
+        QMetaObject::invokeMethod(
+            this,
+            [this, child, name] {
+                if (!child || ChildClosed(child))
+                    plat::RunGuarded([this, name] { ChildFormClosed(name); });
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ShowToolPage(QWidget* page, bool shown)
+{
+    QSignalBlocker silent(PageControlTools);
+    PageControlTools->setTabVisible(PageControlTools->indexOf(page), shown);
+}
+
+void TMainForm::ActivateToolPage(QWidget* page)
+{
+    QSignalBlocker silent(PageControlTools);
+    PageControlTools->setCurrentWidget(page);
+}
+
+bool TMainForm::ToolPageShown(QWidget* page) const
+{
+    return PageControlTools->isTabVisible(PageControlTools->indexOf(page));
+}
+
+QWidget* TMainForm::ToolPageOf(const QString& childName) const
+{
+    if (childName == "TerminalForm")
+        return PageControlTerminal;
+    if (childName == "TreeConfigForm")
+        return PageControlTreeConfiguration;
+    return PageControlGraphikConfiguration;
+}
+
+QString TMainForm::GraphicFormName(uint16_t typeCode)
+{
+    static const std::pair<uint16_t, const char*> names[] = {
+        {0x510, "GraphicConfigDXR51Form"},   {0x520, "GraphicConfigDXR52Form"}, {0x610, "GraphicConfigDXR61Form"},
+        {0x620, "GraphicConfigDXR62Form"},   {0x640, "GraphicConfigDXR64Form"}, {0x441, "GraphicConfigKMV44Form"},
+        {0x471, "GraphicConfigKMV47Form"},   {0x700, "GraphicConfigDXR70Form"}, {0x710, "GraphicConfigDXR70Form"},
+        {0x140, "GraphicConfigDXR14Form"},   {0x190, "GraphicConfigDXR19Form"}, {0x191, "GraphicConfigDXR19Form"},
+        {0xA00, "GraphicConfigNX81Form"},    {0xB00, "GraphicConfigNX90Form"},  {0x1201, "GraphicConfigTQ20SSIForm"},
+        {0x1202, "GraphicConfigTQ20PBForm"},
+    };
+    for (const auto& [code, name] : names)
+        if (code == typeCode)
+            return name;
+    return QString();
+}
+
+void TMainForm::ShowChildForm(const QString& name, QWidget* (TMainForm::*create)(), QWidget* page, QToolBar* toolBar)
+{
+    if (QWidget* child = FindChildForm(name)) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+        if (sub)
+            MdiClient->setActiveSubWindow(sub);
+        child->setFocus();
+        (sub ? static_cast<QWidget*>(sub) : child)->show();
+        return;
+    }
+    QWidget* child = (this->*create)();
+    if (!child)
+        return;
+    QMdiSubWindow* sub = MdiClient->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    WatchChildForm(child);
+    child->setFocus();
+    sub->setWindowState(Qt::WindowNoState);
+    sub->show();
+    // The frame's size less the tool bar and the project bar, within the client area here.
+    const QSize client = MdiClient->viewport()->size();
+    sub->setGeometry(0, 0, std::min(width() - ProjectBar->width(), client.width()),
+                     std::min(height() - ToolBar1->height(), client.height()));
+    page->setEnabled(true);
+    toolBar->setEnabled(true);
+    toolBar->update();
+}
+
+QWidget* TMainForm::CreateTerminalWindow()
+{
+    // The terminal window ("TerminalForm") is created here; until then the Terminal page opens nothing.
+    return nullptr;
+}
+
+QWidget* TMainForm::CreateTreeViewWindow()
+{
+    if (!TreeConfigOptionsForm || !TreeConfigParameterForm)
+        return nullptr;
+    auto* tree = new TTreeConfigForm(*TreeConfigOptionsForm, *TreeConfigParameterForm);
+    TreeLook look;
+    look.valid = LabelColor(DefineProjectValidActualTreeCellColor);
+    look.error = LabelColor(DefineProjectErrorPanelColor);
+    look.standardDiff = LabelColor(DefineProjectStandardPanelColor);
+    look.outOfRange = DefineProjectGeneralImageList->Image(0);
+    // The TQ20 edition marks differences with its own picture when the list holds one.
+    const int differs = edition == EDITION_TQ20 && DefineProjectGeneralImageList->Count() > 4 ? 4 : 1;
+    look.differs = DefineProjectGeneralImageList->Image(differs);
+    tree->SetLook(look);
+    tree->SetLayout(TreeViewLayout());
+    return tree;
+}
+
+TTreeConfigForm* TMainForm::TreeView() const
+{
+    return qobject_cast<TTreeConfigForm*>(FindChildForm("TreeConfigForm"));
+}
+
+const VlCfgConfigLayout* TMainForm::TreeViewLayout() const
+{
+    CfgDXRConfigManager* manager = deviceBound ? CurrentConfigManager() : nullptr;
+    return manager ? &manager->GetLayout() : nullptr;
+}
+
 void TMainForm::PageControlToolsChange()
 {
-    // The tool pages open their windows here once the terminal, tree view and forms exist.
+    plat::CursorGuard cursor;
+    try {
+        QWidget* page = PageControlTools->currentWidget();
+        if (page == PageControlTerminal) {
+            ShowChildForm("TerminalForm", &TMainForm::CreateTerminalWindow, PageControlTerminal,
+                          PageControlTerminalToolBar);
+        } else if (page == PageControlTreeConfiguration) {
+            ShowChildForm("TreeConfigForm", &TMainForm::CreateTreeViewWindow, PageControlTreeConfiguration,
+                          PageControlTreeConfigurationToolBar);
+        } else if (page == PageControlGraphikConfiguration) {
+            auto manager = MscSingleInstance<DeviceGraphicalConfigurationManager>::GetUser();
+            const QString active = QString::fromStdString(manager->ActiveFormName());
+            if (!active.isEmpty() && FindChildForm(active)) {
+                manager->ShowAgain();
+            } else if (CfgBaseDevice* device = SelectedDevice(); device && deviceBound) {
+                // A device without a layout opens no form: the manager still holds another device's sets.
+                manager->ShowFormForDeviceType(static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF));
+                if (manager->OpenForm())
+                    WatchChildForm(manager->OpenForm());
+            }
+        } else if (page == PageControlAssistant && edition != EDITION_DXR) {
+            ViewerValueGraphicExecute();
+        }
+    } catch (...) {}
+}
+
+void TMainForm::PageControlToolsMouseUp()
+{
+    QWidget* page = PageControlTools->currentWidget();
+    const bool pageChanged = pressedPage_ != PageControlTools->currentIndex();
+    pressedPage_ = -1;
+    if (page == PageControlTreeConfiguration && !FindChildForm("TreeConfigForm")) {
+        PageControlToolsChange();
+    } else if (page == PageControlTerminal && !FindChildForm("TerminalForm")) {
+        PageControlToolsChange();
+    } else if (page == PageControlGraphikConfiguration) {
+        CfgBaseDevice* device = SelectedDevice();
+        if (!device)
+            return;
+        const QString name = GraphicFormName(static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF));
+        if (name.isEmpty() || !FindChildForm(name))
+            PageControlToolsChange();
+    } else if (page == PageControlAssistant && edition != EDITION_DXR) {
+        // A click that chose the page has opened the viewer through the change handler already.
+        if (!pageChanged)
+            ViewerValueGraphicExecute();
+    } else if (page == PageControlBoot) {
+        // The boot library takes the port itself while the dialog is open.
+        ShowBootDialog(*this, this, BootOptionsAccessForm);
+    }
+}
+
+void TMainForm::ProjektTreeViewClick()
+{
+    const int tag = ProjectTree->property("Tag").toInt();
+    ProjectTree->setProperty("Tag", tag == -1 ? 2 : PageControlTools->currentIndex());
+}
+
+void TMainForm::ProjektTreeViewCaretChange()
+{
+    SelectProjectTreeNode(*this, ProjectTree->CaretIndex(), false);
+}
+
+void TMainForm::WatchChildForm(QWidget* child)
+{
+    if (!child || child->property("dctWatched").toBool())
+        return;
+    child->setProperty("dctWatched", true);
+    child->installEventFilter(this);
+}
+
+void TMainForm::ChildFormActivated(QWidget* child)
+{
+    WatchChildForm(child);
+    QWidget* page = ToolPageOf(child->objectName());
+    // A page the selection hides stays hidden: its child is about to go.
+    if (ToolPageShown(page)) {
+        page->setEnabled(true);
+        ActivateToolPage(page);
+    }
+    SetTreeMenusMerged(qobject_cast<TTreeConfigForm*>(child) != nullptr);
+}
+
+void TMainForm::ChildFormClosed(const QString& name)
+{
+    if (exited_)
+        return;
+    QWidget* page = ToolPageOf(name);
+    page->setEnabled(false);
+    if (name == "TreeConfigForm")
+        SetTreeMenusMerged(false);
+    // The page control goes to another open child: the tree view first, else the terminal.
+    const QString order[] = {"TreeConfigForm", "TerminalForm"};
+    for (const QString& other : order) {
+        if (other == name || !FindChildForm(other))
+            continue;
+        ActivateToolPage(ToolPageOf(other));
+        PageControlToolsChange();
+        return;
+    }
+}
+
+void TMainForm::CloseChildForm(const QString& name)
+{
+    QWidget* child = FindChildForm(name);
+    if (!child)
+        return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        sub->close();
+    else
+        child->close();
+}
+
+void TMainForm::SetTreeMenusMerged(bool merged)
+{
+    TTreeConfigForm* tree = merged ? TreeView() : nullptr;
+    if (treeMenusMerged_) {
+        for (QAction* a : menuBar()->actions())
+            if (a->property("dctMerged").toBool())
+                menuBar()->removeAction(a);
+        treeMenusMerged_ = false;
+    }
+    if (!tree)
+        return;
+    // The tree's two menus sit between the device and options menus while it is the active child.
+    for (QMenu* menu : {tree->MainMenueParameterTree, tree->MainMenueParameter}) {
+        menu->menuAction()->setProperty("dctMerged", true);
+        menuBar()->insertAction(MainMenuOptions->menuAction(), menu->menuAction());
+    }
+    treeMenusMerged_ = true;
+}
+
+void TMainForm::CollapsTreeExecute()
+{
+    if (TTreeConfigForm* tree = TreeView())
+        tree->CollapsTreeExecute();
+}
+
+void TMainForm::ExpandTreeExecute()
+{
+    if (TTreeConfigForm* tree = TreeView())
+        tree->ExpandTreeExecute();
+}
+
+void TMainForm::ExpandTreeStdExecute()
+{
+    if (TTreeConfigForm* tree = TreeView())
+        tree->ExpandTreeStdExecute();
+}
+
+void TMainForm::ExpandTreeErrExecute()
+{
+    if (TTreeConfigForm* tree = TreeView())
+        tree->ExpandTreeErrExecute();
+}
+
+void TMainForm::ForwardToTerminal(const char* slot)
+{
+    // Without a terminal window nothing happens; its page is disabled meanwhile.
+    if (QWidget* terminal = FindChildForm("TerminalForm"))
+        QMetaObject::invokeMethod(terminal, slot);
+}
+
+// --- Firmware download ---
+
+std::optional<uint16_t> TMainForm::SelectedDeviceType() const
+{
+    if (!project || ProjectTree->CaretIndex() < 0 ||
+        static_cast<uint32_t>(ProjectTree->ItemData(ProjectTree->CaretIndex())) != SINGLE_DEVICE)
+        return std::nullopt;
+    if (CfgBaseDevice* device = SelectedDevice())
+        return static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF);
+    return std::nullopt;
+}
+
+BootLineControls TMainForm::LineControls() const
+{
+    BootLineControls line;
+    if (!KommunicationDialogForm)
+        return line;
+    const CommunicationOptions o = KommunicationDialogForm->Options();
+    line.port = o.port;
+    line.baudRate = o.baudrate;
+    line.timeout = o.timeout;
+    line.dataBitsItem = o.dataBits;
+    line.stopBitsItem = o.stopBits;
+    // The dialog lists no, odd, even; the boot fill counts no, even, odd.
+    line.parityItem = o.parity == 1 ? 2 : o.parity == 2 ? 1 : 0;
+    for (int i = 0; i < 3; ++i) {
+        line.prefix[i] = o.prefix[size_t(i)];
+        line.postfix[i] = o.suffix[size_t(i)];
+    }
+    line.address = o.address;
+    return line;
+}
+
+void TMainForm::CloseDeviceLink()
+{
+    if (KommunicationDialogForm)
+        KommunicationDialogForm->DeleteProtocolExecute();
+    // The lamp is drawn anew: red, the port is closed.
+    StatusBar->SetPanelText(3, StatusBar->PanelText(3));
+    StatusBar->repaint();
+}
+
+void TMainForm::RebuildDeviceLink()
+{
+    ProjektTreeViewCaretChange();
+    StatusBar->update();
 }
 
 // --- Language ---
@@ -1057,7 +1498,20 @@ void TMainForm::SwitchLanguage(const char* path, QAction* chosen)
             store.WriteString(languageValueName, path);
         store.CloseKey();
         InitFormWithActualLanguageExecute();
-        // The terminal, the tree view and the graphical form are relabelled here once they exist.
+        // The graphical form is re-initialised once per open child, itself included.
+        for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
+            QWidget* child = sub->widget();
+            if (!child || ChildClosed(child))
+                continue;
+            if (child->objectName() == "TerminalForm")
+                QMetaObject::invokeMethod(child, "InitFormWithActualLanguageExecute");
+            if (auto* tree = qobject_cast<TTreeConfigForm*>(child); tree && tree->objectName() == "TreeConfigForm") {
+                tree->InitFormWithActualLanguageExecute();
+                tree->DisplayFormExecute();
+            }
+            if (auto* graphical = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer())
+                graphical->LanguageChanged();
+        }
         for (QAction* a : {LanguageGerman, LanguageEnglish, LanguageFrance})
             a->setChecked(a == chosen);
     } catch (...) {
@@ -1251,7 +1705,8 @@ void TMainForm::ChangeActualParameterValue(const VlCfgConfigLayout::Parameter& p
         auto manager = CfgDXRConfigManager::GetUser();
         // Refused values still refresh the views: they show what the set holds.
         manager->SetValue(parameter.GetFullName(), value, VlCfgConfigManager::ActualConfigDataId());
-        // The tree view refreshes the parameter's row here once it exists.
+        if (TTreeConfigForm* tree = TreeView())
+            tree->RefreshParameterRow(parameter);
         if (refresh) {
             if (auto* graphical = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer()) {
                 std::string path = parameter.GetPathName();
@@ -1263,4 +1718,146 @@ void TMainForm::ChangeActualParameterValue(const VlCfgConfigLayout::Parameter& p
         if (manager->HasChangedParameters())
             ProjectSave->setEnabled(true);
     } catch (...) {}
+}
+
+// --- Device information and pictures ---
+
+void TMainForm::DXRInfoExecute()
+{
+    if (DeviceInfoForm)
+        DeviceInfoForm->DisplayDeviceProportiesExecute();
+}
+
+void TMainForm::DXRPresentationExecute()
+{
+    std::unique_ptr<TDeviceXYDeviceForm> dialog;
+    try {
+        {
+            plat::CursorGuard cursor;
+            dialog = std::make_unique<TDeviceXYDeviceForm>(this);
+        }
+        dialog->exec();
+        DXRPresentationSaveDisplayStatus->setProperty("Tag", dialog->ViewOptionCheckBox->isChecked() ? 0 : 1);
+        DXRPresentationSaveDisplayStatusExecute();
+    } catch (...) {}
+}
+
+void TMainForm::DXRPresentationCheckDisplayExecute()
+{
+    try {
+        CfgBaseDevice* device = SelectedDevice();
+        const std::string name = device ? TDeviceXYDeviceForm::PresentationName(device->GetDeviceId()) : "";
+        if (!name.empty())
+            DXRPresentation->setEnabled(false);
+        // Only while the command is enabled, which the line above has just ruled out for every model.
+        if (name.empty() || !DXRPresentation->isEnabled())
+            return;
+        bool show = true;
+        {
+            plat::SettingsStore store;
+            if (store.OpenKey(presentationKey, true)) {
+                if (std::optional<bool> flag = store.ReadBool(name))
+                    show = *flag;
+                else
+                    store.WriteBool(name, true);
+            }
+        }
+        if (show)
+            DXRPresentationExecute();
+    } catch (...) {}
+}
+
+void TMainForm::DXRPresentationSaveDisplayStatusExecute()
+{
+    try {
+        CfgBaseDevice* device = SelectedDevice();
+        const std::string name = device ? TDeviceXYDeviceForm::PresentationName(device->GetDeviceId()) : "";
+        if (name.empty())
+            return;
+        plat::SettingsStore store;
+        if (store.OpenKey(presentationKey, true))
+            store.WriteBool(name, DXRPresentationSaveDisplayStatus->property("Tag").toInt() != 0);
+    } catch (...) {}
+}
+
+// --- Help and launchers ---
+
+std::string TMainForm::LanguageSuffix() const
+{
+    std::string suffix;
+    if (LanguageGerman->isChecked())
+        suffix += "_de.pdf";
+    if (LanguageEnglish->isChecked())
+        suffix += "_eng.pdf";
+    if (LanguageFrance->isChecked())
+        suffix += "_fr.pdf";
+    return suffix;
+}
+
+void TMainForm::OpenHelpDocument(const std::string& path)
+{
+    const int result = plat::ShellOpen::Open(path);
+    if (result >= 32)
+        return;
+    const std::string text = FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", ShellErrorKey(result)), path);
+    plat::Prompts::Current().Message(QString::fromLatin1(text), LangText("EXCEPTIONS", "error"),
+                                     plat::MessageIcon::Error, plat::MessageButtons::Ok);
+}
+
+void TMainForm::ProductInfoExecute()
+{
+    try {
+        if (!LangTextsExist())
+            return;
+        std::optional<uint16_t> typeCode;
+        if (CfgBaseDevice* device = SelectedDevice())
+            typeCode = static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF);
+        OpenHelpDocument(ManualPath(typeCode, LanguageSuffix()));
+    } catch (...) {}
+}
+
+void TMainForm::HelpContentsExecute()
+{
+    try {
+        if (LangTextsExist())
+            OpenHelpDocument(ReadmePath(edition, LanguageSuffix()));
+    } catch (...) {}
+}
+
+void TMainForm::HelpIndexExecute()
+{
+    // There is no help system to pass the index command to; the program names no help file.
+}
+
+void TMainForm::HelpUsingExecute()
+{
+    // As the index: no help system, so no help on help.
+}
+
+void TMainForm::AssistantStartDXR60AutoReflActExecute()
+{
+    plat::CursorGuard cursor;
+    QCoreApplication::processEvents();
+    try {
+        CfgBaseDevice* device = SelectedDevice();
+        const uint16_t typeCode = device ? static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF) : 0;
+        if (typeCode != 0x610 && typeCode != 0x620 && typeCode != 0x640)
+            return;
+        QDialog* assistant = CreateAutoReflActAssistant();
+        if (!assistant)
+            return;
+        // The laser mode, the modal run and the answer sent to the device follow with the assistant.
+        delete assistant;
+    } catch (...) {}
+}
+
+QDialog* TMainForm::CreateAutoReflActAssistant()
+{
+    // The auto reflector activation assistant is created here; until then the command ends after the type test.
+    return nullptr;
+}
+
+void TMainForm::ViewerValueGraphicExecute()
+{
+    // The position value viewer is created, shown modally and freed here.
 }

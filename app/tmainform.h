@@ -2,6 +2,7 @@
 // The main window: the MDI frame with the project buttons, the tool pages, the project tree pane,
 // the status bar with the connection lamp, the menus and the actions. It owns the edition, the
 // settings key paths every other window reads, the open project and the selected tree path.
+#include "boothost.h"
 #include "cfgvaluesource.h"
 #include <QMainWindow>
 #include <QMdiArea>
@@ -10,11 +11,13 @@
 #include <string>
 
 class AppProjectBase;
+class CfgBaseDevice;
 class DeviceTransfers;
 class ProjectCommands;
 class ProjectTreePane;
 class ProjectWindow;
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -23,6 +26,8 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class TTreeConfigForm;
+class VlCfgConfigLayout;
 namespace plat {
 class ImageList;
 class PanelStatusBar;
@@ -54,7 +59,7 @@ private:
     bool installed_ = false;
 };
 
-class TMainForm : public QMainWindow, public CfgChangeEntry {
+class TMainForm : public QMainWindow, public CfgChangeEntry, public BootHost {
     Q_OBJECT
 public:
     // Reads the application title; an unknown title ends the process with code 0.
@@ -150,8 +155,13 @@ public:
     QString projectDefaultExt;
 
     QAction* Action(const QString& name) const;
-    // The MDI child of that object name, or null.
+    // The open MDI child of that object name, or null; a child that is closing counts as gone.
     QWidget* FindChildForm(const QString& name) const;
+    // The device the open project holds at currentTreePath, or null.
+    CfgBaseDevice* SelectedDevice() const;
+    // True while the selected node is a device whose layout was found: the configuration manager
+    // then holds its data sets, and only then may views of its parameters open.
+    bool deviceBound = false;
 
     // --- Frame ---
     void FormResize();
@@ -188,9 +198,66 @@ public:
     // --- Device commands: load, save, standard values (owned by the window) ---
     DeviceTransfers* deviceTransfers = nullptr;
 
-    // --- Tool pages ---
+    // --- Tool pages and MDI children ---
     void InitAllToolButtonsExecute();
     void PageControlToolsChange();
+    void PageControlToolsMouseUp();
+    // Shows or hides a page's tab, and makes a page the active one, without running the change
+    // handler (only the user's choice of a page runs it).
+    void ShowToolPage(QWidget* page, bool shown);
+    void ActivateToolPage(QWidget* page);
+    bool ToolPageShown(QWidget* page) const;
+    // The page that stands for an MDI child of that name.
+    QWidget* ToolPageOf(const QString& childName) const;
+    // The project tree's remembered tool page (ProjektTreeView's Tag), set on a click.
+    void ProjektTreeViewClick();
+    // Selects the caret node again, as the device selection does for another sender.
+    void ProjektTreeViewCaretChange();
+    // The graphical form of a device type code ("GraphicConfigDXR51Form"), empty for none.
+    static QString GraphicFormName(uint16_t typeCode);
+    // The open tree view, or null.
+    TTreeConfigForm* TreeView() const;
+    // The layout the tree view shows: the bound device's, else none.
+    const VlCfgConfigLayout* TreeViewLayout() const;
+    void CollapsTreeExecute();
+    void ExpandTreeExecute();
+    void ExpandTreeStdExecute();
+    void ExpandTreeErrExecute();
+    // Follows the MDI children: a child that gets the focus brings its page forward, one that closes
+    // hands the page control back to another open child.
+    void WatchChildForm(QWidget* child);
+    void ChildFormActivated(QWidget* child);
+    void ChildFormClosed(const QString& name);
+    // Closes an open child through its MDI window, running its close handler.
+    void CloseChildForm(const QString& name);
+
+    // --- Terminal actions, forwarded to the open terminal window ---
+    void ForwardToTerminal(const char* slot);
+
+    // --- Device information, pictures, help and launchers ---
+    void DXRInfoExecute();
+    void DXRPresentationExecute();
+    void DXRPresentationCheckDisplayExecute();
+    void DXRPresentationSaveDisplayStatusExecute();
+    void ProductInfoExecute();
+    void HelpContentsExecute();
+    void HelpIndexExecute();
+    void HelpUsingExecute();
+    void AssistantStartDXR60AutoReflActExecute();
+    void ViewerValueGraphicExecute();
+    // Opens a help document through the shell; a failure shows the message of its result code.
+    void OpenHelpDocument(const std::string& path);
+    // The checked language actions' document suffixes ("_eng.pdf").
+    std::string LanguageSuffix() const;
+    // Set by DXRPresentationExecute's caller before DXRPresentationSaveDisplayStatusExecute.
+    QAction* DXRPresentationSaveDisplayStatus = nullptr;
+
+    // --- Firmware download (the boot dialog's host) ---
+    std::string BootKey() const override { return bootKey; }
+    std::optional<uint16_t> SelectedDeviceType() const override;
+    BootLineControls LineControls() const override;
+    void CloseDeviceLink() override;
+    void RebuildDeviceLink() override;
 
     // --- Language ---
     void CreateLanguageExecute();
@@ -216,6 +283,7 @@ signals:
     void startScreenStatus(const QString& text);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -230,6 +298,13 @@ private:
     void BuildColourLabels();
     void BuildProjectCommands();
     void BuildDeviceCommands();
+    void BuildToolPageHandlers();
+    // The child's window: created, sized to the frame, focused and shown, or an open one brought forward.
+    void ShowChildForm(const QString& name, QWidget* (TMainForm::*create)(), QWidget* page, QToolBar* toolBar);
+    QWidget* CreateTerminalWindow();
+    QWidget* CreateTreeViewWindow();
+    QDialog* CreateAutoReflActAssistant();
+    void SetTreeMenusMerged(bool merged);
     QAction* NewAction(const char* name, const char* text, int image = -1);
     void SwitchLanguage(const char* path, QAction* chosen);
     void SetStartScreenStatus(const QString& text);
@@ -239,6 +314,9 @@ private:
     bool shown_ = false;
     bool exited_ = false;
     bool terminateRequested_ = false;
+    // The page that was active when the mouse went down on the tab bar.
+    int pressedPage_ = -1;
+    bool treeMenusMerged_ = false;
 };
 
 // The one main window, from its creation to the end of the program.

@@ -2,6 +2,8 @@
 
 #include "mscsingleinstance.h"
 
+#include <cctype>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -10,6 +12,32 @@ CfgValueSource* currentSource = nullptr;
 CfgChangeEntry* currentEntry = nullptr;
 
 } // namespace
+
+bool ParseManagerInt(const std::string& text, std::int32_t& result)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    const size_t first = i;
+    long long value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 0x80000000LL)
+            return false;
+    }
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i == first || i != text.size())
+        return false;
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    result = static_cast<std::int32_t>(value);
+    return true;
+}
 
 CfgValueSource& CfgValueSource::Current()
 {

@@ -7,7 +7,12 @@
 #include "vlcfgconfiglayout.h"
 #include "vlcfgconfigmanager.h"
 
+#include <cstdint>
 #include <string>
+
+// A signed decimal manager text (blanks around it and a sign allowed) as a 32-bit value; false when
+// it holds no number or one outside the 32-bit range.
+bool ParseManagerInt(const std::string& text, std::int32_t& value);
 
 // The state a control shows for its value.
 enum TValidState { vsOk = 0, vsOutOfRange = 1, vsStandardDiff = 2 };

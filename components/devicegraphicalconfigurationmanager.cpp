@@ -52,7 +52,8 @@ bool DeviceGraphicalConfigurationManager::ShowFormForDeviceType(uint16_t typeCod
                 TGraphicConfigFormBase* form = it->second(nullptr);
                 if (form) {
                     if (mdiArea_) {
-                        QMdiSubWindow* sub = mdiArea_->addSubWindow(form);
+                        // The forms have no border of their own.
+                        QMdiSubWindow* sub = mdiArea_->addSubWindow(form, Qt::SubWindow | Qt::FramelessWindowHint);
                         sub->setAttribute(Qt::WA_DeleteOnClose);
                     }
                     openForm_ = form;

@@ -23,8 +23,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <limits>
 
 namespace {
 
@@ -97,6 +95,8 @@ void TZEB_CfgBase::init()
 
     label_ = new QLabel(baseContainer_);
     label_->setObjectName("ComponentLabel");
+    // Captions come from language files: never read as markup.
+    label_->setTextFormat(Qt::PlainText);
     label_->resize(labelSize_, LABEL_HEIGHT);
 
     componentContainer_ = new QFrame(baseContainer_);
@@ -466,27 +466,10 @@ void TZEB_CfgBase::memberError()
 
 std::int32_t TZEB_CfgBase::ToInt(const std::string& text)
 {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    const size_t first = i;
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 0x80000000LL)
-            memberError();
-    }
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    if (i == first || i != text.size())
+    std::int32_t value = 0;
+    if (!ParseManagerInt(text, value))
         memberError();
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<std::int32_t>::max())
-        memberError();
-    return static_cast<std::int32_t>(value);
+    return value;
 }
 
 QString TZEB_CfgBase::ComponentText(const char* key, const char* fallback)
@@ -596,6 +579,8 @@ QDialog* TZEB_CfgBase::createPropertyPanel()
         for (const PanelRow& row : rows) {
             auto* name = new QLabel(row.caption, panel);
             auto* value = new QLabel(row.value, panel);
+            name->setTextFormat(Qt::PlainText);
+            value->setTextFormat(Qt::PlainText);
             name->adjustSize();
             value->adjustSize();
             name->move(10, top);

@@ -1,4 +1,6 @@
 // The application shell: editions, start-up and shutdown, language switching, program messages.
+#include "cfgdxrconfigmanager.h"
+#include "deviceselection.h"
 #include "editions.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -11,11 +13,14 @@
 #include "qt/settingsstore.h"
 #include "qt/shellopen.h"
 #include "qt/treelist.h"
-#include "support/qt/scriptedprompts.h"
-#include "support/tempdir.h"
+#include "support/qt/mainwindowfixture.h"
 #include "taboutbox.h"
+#include "tbootoptionsaccessform.h"
 #include "tcommunicationform.h"
+#include "tdeviceinfoform.h"
 #include "tmainform.h"
+#include "ttreeconfigoptionsform.h"
+#include "ttreeconfigparameterform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,22 +38,9 @@
 
 namespace {
 
-// A fresh settings folder, scripted prompts and the staged data; forms created per test.
-class Shell : public ::testing::Test {
+// The program's forms per test, with the staged data and a start that records the status texts.
+class Shell : public testsupport::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        plat::SettingsStore::SetFolder(QString::fromStdString(settings_.Path()));
-        plat::SetDataRoot(testsupport::BinDir());
-    }
-    void TearDown() override
-    {
-        if (MainForm)
-            MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
-        plat::SettingsStore::SetFolder(QString());
-    }
     void Start(const char* title, std::vector<QString>* statuses = nullptr)
     {
         SetApplicationTitle(title);
@@ -61,8 +53,6 @@ protected:
         MainForm->resize(1024, 700);
         QCoreApplication::processEvents();
     }
-    testsupport::TempDir settings_;
-    testsupport::ScriptedPrompts prompts_;
 };
 
 struct EditionCase {
@@ -99,9 +89,7 @@ TEST_F(Shell, EachTitleGivesItsEdition)
         EXPECT_EQ(MainForm->MainMenuDeviceNewMultinet->isVisible(), c.multinet);
         EXPECT_EQ(MainForm->ProjectPopupMenuNewDaisyChain->isVisible(), c.multinet);
         EXPECT_EQ(AboutBox->Version->text().toStdString(), FindEdition(c.edition)->version);
-        MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
+        Stop();
     }
 }
 
@@ -147,7 +135,7 @@ TEST_F(Shell, StartShowsStatusTextsThenTreeAndTerminalPage)
     const std::string path = store.ReadString("Language").value_or("");
     EXPECT_EQ(path.rfind(".\\language\\dct_language_", 0), 0u) << path;
     EXPECT_EQ(MainForm->LanguageGerman->isChecked(), path.find("_de") != std::string::npos);
-    EXPECT_TRUE(prompts_.messages.empty());
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(Shell, NoLanguageFileEndsTheProgram)
@@ -155,10 +143,10 @@ TEST_F(Shell, NoLanguageFileEndsTheProgram)
     testsupport::TempDataRoot empty;
     std::vector<QString> statuses;
     Start("DXR Configuration Tool", &statuses);
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "Can not open language file");
-    EXPECT_EQ(prompts_.messages[0].caption, "ERROR");
-    EXPECT_EQ(prompts_.messages[0].icon, plat::MessageIcon::Error);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Can not open language file");
+    EXPECT_EQ(prompts.messages[0].caption, "ERROR");
+    EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     EXPECT_TRUE(MainForm->TerminateRequested());
     // The rest of the start-up was skipped; the status bar still went.
     EXPECT_EQ(statuses.back(), "");
@@ -224,43 +212,43 @@ TEST_F(Shell, MessageKeysChooseTheBoxes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        prompts_.messages.clear();
+        prompts.messages.clear();
         NotificationPost(1, c.mask, c.key);
         QCoreApplication::processEvents();
-        ASSERT_EQ(prompts_.messages.size(), c.icons.size());
+        ASSERT_EQ(prompts.messages.size(), c.icons.size());
         for (size_t i = 0; i < c.icons.size(); ++i)
-            EXPECT_EQ(prompts_.messages[i].icon, c.icons[i]);
+            EXPECT_EQ(prompts.messages[i].icon, c.icons[i]);
     }
-    prompts_.messages.clear();
+    prompts.messages.clear();
     NotificationPost(1, 16, "error.cannot_save_parameter");
     QCoreApplication::processEvents();
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "The parameters could not be saved to the device.");
-    EXPECT_EQ(prompts_.messages[0].caption, "Error");
-    prompts_.messages.clear();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "The parameters could not be saved to the device.");
+    EXPECT_EQ(prompts.messages[0].caption, "Error");
+    prompts.messages.clear();
     NotificationPost(1, 16, "warning.file_not_saved");
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts_.messages.at(0).caption, "Warning");
+    EXPECT_EQ(prompts.messages.at(0).caption, "Warning");
 }
 
 TEST_F(Shell, CommunicationErrorsFromThreadsGiveOneBoxWithoutBlocking)
 {
     Start("DXR Configuration Tool");
     MainForm->LanguageEnglishExecute();
-    prompts_.messages.clear();
+    prompts.messages.clear();
     std::vector<std::thread> threads;
     for (int i = 0; i < 4; ++i)
         threads.emplace_back([] { CommErrorCallback(); });
     for (std::thread& t : threads)
         t.join(); // returns without the GUI thread running: nothing waits for a box
     QCoreApplication::processEvents();
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].text, "Error");
-    EXPECT_EQ(prompts_.messages[0].caption, "Error");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Error");
+    EXPECT_EQ(prompts.messages[0].caption, "Error");
     // Once that box is gone the next error shows again.
     std::thread([] { CommErrorCallback(); }).join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(prompts_.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 TEST(ProgramMessages, FormatFillsFirstPlaceholderOnly)
@@ -275,17 +263,17 @@ TEST_F(Shell, ExitAsksAboutUnsavedProjectAndCancelKeepsRunning)
     Start("DXR Configuration Tool");
     MainForm->ProjectSave->setEnabled(true);
     MainForm->projectFileName = "/tmp/plant.DCT";
-    prompts_.AnswerMessage(plat::Answer::Cancel);
+    prompts.AnswerMessage(plat::Answer::Cancel);
     MainForm->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(MainForm->isVisible());
     EXPECT_EQ(MainForm->Tag, 0);
     EXPECT_FALSE(MainForm->TerminateRequested());
     EXPECT_TRUE(LangTextsExist());
-    ASSERT_EQ(prompts_.messages.size(), 1u);
-    EXPECT_EQ(prompts_.messages[0].buttons, plat::MessageButtons::YesNoCancel);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].buttons, plat::MessageButtons::YesNoCancel);
 
-    prompts_.AnswerMessage(plat::Answer::No);
+    prompts.AnswerMessage(plat::Answer::No);
     MainForm->ExitExecute();
     EXPECT_TRUE(MainForm->TerminateRequested());
     EXPECT_FALSE(LangTextsExist());
@@ -350,8 +338,8 @@ TEST_F(Shell, NewLanguageKeysExistInAllThreeFiles)
             for (const auto& item : panel->GetItems())
                 keys[i][name].insert(item.first);
     }
-    for (const char* section :
-         {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER", "EXCEPTIONS"}) {
+    for (const char* section : {"MAIN_FORM", "TERMINAL", "TERMINAL_OPTIONS", "CONFIG_TREE_FORM", "ASSISTANT", "VIEWER",
+                                "EXCEPTIONS", "DEVICE_PROPORTIES"}) {
         SCOPED_TRACE(section);
         EXPECT_FALSE(keys[0][section].empty());
         EXPECT_EQ(keys[0][section], keys[1][section]);
@@ -376,9 +364,64 @@ TEST_F(Shell, RendersEachEditionToPng)
             for (int x = 0; x < shot.width(); x += 7)
                 colours.insert(shot.pixel(x, y));
         EXPECT_GT(colours.size(), 20u);
-        MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
+        Stop();
+    }
+}
+
+TEST_F(Shell, EntryCreatesTheLongLivedDialogsAndTheirGlobalsEndWithIt)
+{
+    Start("DXR Configuration Tool");
+    for (QObject* dialog : std::initializer_list<QObject*>{TreeConfigOptionsForm, TreeConfigParameterForm,
+                                                           DeviceInfoForm, BootOptionsAccessForm})
+        ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(DeviceInfoForm->isVisible());
+    Stop();
+    EXPECT_EQ(TreeConfigOptionsForm, nullptr);
+    EXPECT_EQ(DeviceInfoForm, nullptr);
+    EXPECT_EQ(BootOptionsAccessForm, nullptr);
+}
+
+// The sample projects the build stages beside the programs, opened as at a first start there.
+TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
+{
+    struct Case {
+        const char* title;
+        const char* file;
+        const char* device;
+        std::array<bool, 5> pages;
+        const char* parameter;
+    } cases[] = {
+        {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "DECODE.CODE1.TYPE"},
+        {"TQ20 Configuration Tool",
+         "DEFAULT.TQC",
+         "Crane",
+         {true, true, true, true, true},
+         "KMV_MEASUREMENT.CONTROL.START_MODE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::filesystem::copy_file(testsupport::BinDir() + "/" + c.file, work / c.file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Start(c.title);
+        ASSERT_NE(MainForm->project, nullptr);
+        EXPECT_EQ(MainForm->projectFileName, work / c.file);
+        int row = -1;
+        for (int r = 0; r < MainForm->ProjectTree->Count(); ++r)
+            if (MainForm->ProjectTree->CellText(r, 0) == c.device)
+                row = r;
+        ASSERT_GE(row, 0);
+        MainForm->ProjectTree->SetCaretIndex(row);
+        SelectProjectTreeNode(*MainForm, row, true);
+        TMainForm& f = *MainForm;
+        const QWidget* pages[] = {f.PageControlTerminal, f.PageControlTreeConfiguration,
+                                  f.PageControlGraphikConfiguration, f.PageControlAssistant, f.PageControlBoot};
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(f.ToolPageShown(const_cast<QWidget*>(pages[i])), c.pages[i]) << i;
+        // The model's layout was found: the device is bound and its node shows no error picture.
+        EXPECT_TRUE(MainForm->deviceBound);
+        EXPECT_TRUE(MainForm->ProjectTree->LabelPicture(row).isNull());
+        EXPECT_NE(CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(c.parameter), nullptr);
+        Stop();
     }
 }
 

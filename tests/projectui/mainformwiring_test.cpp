@@ -1,11 +1,7 @@
 // The project commands as the main window runs them: menu actions, the exit question, restart.
 #include "appeditionproject.h"
-#include "posix/paths.h"
-#include "programentry.h"
-#include "qt/settingsstore.h"
 #include "qt/treelist.h"
-#include "support/qt/scriptedprompts.h"
-#include "support/tempdir.h"
+#include "support/qt/mainwindowfixture.h"
 #include "tappnewform.h"
 #include "tmainform.h"
 
@@ -20,31 +16,8 @@
 
 namespace {
 
-class MainFormProjects : public ::testing::Test {
+class MainFormProjects : public testsupport::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        plat::SettingsStore::SetFolder(QString::fromStdString(settings.Path()));
-        plat::SetDataRoot(testsupport::BinDir());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(work.Path()));
-    }
-    void TearDown() override
-    {
-        if (MainForm)
-            MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
-        QDir::setCurrent(previousDir);
-        plat::SettingsStore::SetFolder(QString());
-    }
-    void Start()
-    {
-        SetApplicationTitle("DXR Configuration Tool");
-        CreateApplicationForms();
-        MainForm->show();
-        QCoreApplication::processEvents();
-    }
     // Answers the new-project dialog once it is up.
     static void AnswerNewProject(const QString& file, const QString& name)
     {
@@ -56,11 +29,6 @@ protected:
             form->ButtonOK->click();
         });
     }
-
-    testsupport::TempDir settings;
-    testsupport::TempDir work;
-    testsupport::ScriptedPrompts prompts;
-    QString previousDir;
 };
 
 TEST_F(MainFormProjects, NewProjectThenExitAskedAndRestartReopens)
@@ -93,8 +61,7 @@ TEST_F(MainFormProjects, NewProjectThenExitAskedAndRestartReopens)
     prompts.AnswerMessage(plat::Answer::Yes);
     MainForm->ExitExecute();
     EXPECT_TRUE(MainForm->TerminateRequested());
-    QCoreApplication::processEvents();
-    DeleteApplicationForms();
+    Stop();
 
     Start();
     ASSERT_NE(MainForm->project, nullptr);

@@ -79,7 +79,7 @@ protected:
     {
         const int row = Row(name);
         MainForm->ProjectTree->SetCaretIndex(row);
-        SelectProjectTreeNode(*MainForm, row);
+        SelectProjectTreeNode(*MainForm, row, true);
     }
     static std::array<bool, 5> Pages()
     {

@@ -37,7 +37,7 @@ protected:
         MainForm->projectTreePane->DisplayProjectInTree();
         for (int r = 0; r < MainForm->ProjectTree->Count(); ++r)
             if (MainForm->ProjectTree->CellText(r, 0) == "Gate")
-                SelectProjectTreeNode(*MainForm, r);
+                SelectProjectTreeNode(*MainForm, r, true);
         manager = CurrentConfigManager();
         ASSERT_NE(manager, nullptr);
         MainForm->ProjectSave->setEnabled(false);

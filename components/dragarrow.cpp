@@ -1,0 +1,90 @@
+#include "dragarrow.h"
+
+#include "qt/guardedslot.h"
+#include "qt/picturewidget.h"
+#include "tzeb_cfgnumeric.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ArrowSize = 9;
+
+} // namespace
+
+plat::PictureWidget* CreateArrowImage(QWidget* parent, const QString& name, int left, int top)
+{
+    auto* image = new plat::PictureWidget(parent);
+    image->setObjectName(name);
+    image->SetPictureSize(ArrowSize, ArrowSize);
+    image->move(left, top);
+    image->setCursor(Qt::SplitHCursor);
+    return image;
+}
+
+int ArrowOffset(std::int32_t value, std::int32_t maximum, int width)
+{
+    if (maximum <= 0 || width <= 0)
+        return 0;
+    // Held before the cast: a value beyond the maximum must not leave its range (nor the int range).
+    const double offset = static_cast<double>(value) * (static_cast<double>(width) / maximum);
+    return static_cast<int>(std::clamp(offset, 0.0, static_cast<double>(width)));
+}
+
+std::int32_t ArrowValue(long long offset, std::int32_t maximum, int width)
+{
+    if (maximum <= 0 || width <= 0)
+        return 0;
+    const long long held = std::clamp(offset, 0LL, static_cast<long long>(width));
+    return static_cast<std::int32_t>(held * maximum / width);
+}
+
+TDragArrow::TDragArrow(plat::PictureWidget* arrow, TZEB_CfgNumeric* control, std::function<Range()> range,
+                       std::function<void()> dragged, QObject* parent)
+    : QObject(parent), arrow_(arrow), control_(control), range_(std::move(range)), dragged_(std::move(dragged))
+{
+    connect(arrow_, &plat::PictureWidget::mouseMove, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) {
+                plat::RunGuarded([&] { MoveBy(buttons, pos.x()); });
+            });
+    connect(arrow_, &plat::PictureWidget::mouseUp, this,
+            [this](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
+                plat::RunGuarded([this] { Release(); });
+            });
+}
+
+void TDragArrow::Place()
+{
+    const Range r = range_();
+    arrow_->move(r.origin + r.start + ArrowOffset(control_->CmpValueActual(), control_->CmpValueMaximum(), r.width),
+                 arrow_->y());
+}
+
+bool TDragArrow::MoveBy(Qt::MouseButtons buttons, int x)
+{
+    const Range r = range_();
+    const std::int32_t maximum = control_->CmpValueMaximum();
+    if (!(buttons & Qt::LeftButton) || maximum <= 0 || r.width <= 0)
+        return false;
+    const long long first = static_cast<long long>(r.origin) + r.start;
+    const long long left = std::clamp(static_cast<long long>(arrow_->x()) + x, first, first + r.width);
+    arrow_->move(static_cast<int>(left), arrow_->y());
+    control_->SetCmpCfgManEnabled(false);
+    control_->SetCmpValueActual(ArrowValue(left - first, maximum, r.width));
+    if (dragged_)
+        dragged_();
+    return true;
+}
+
+bool TDragArrow::Release()
+{
+    if (!Dragging())
+        return false;
+    control_->SetCmpCfgManEnabled(true);
+    return true;
+}
+
+bool TDragArrow::Dragging() const
+{
+    return !control_->CmpCfgManEnabled();
+}
