@@ -1,5 +1,6 @@
 #pragma once
 // What the terminal window needs of the main window. The main window implements it; tests fake it.
+// The main window follows the window's activation and closing itself (its Terminal page).
 #include <QSize>
 #include <QString>
 
@@ -23,8 +24,4 @@ public:
     virtual QSize ToolArea() const = 0;
     // The enabled state of the main window's action of that name.
     virtual bool ActionEnabled(const QString& name) const = 0;
-    // The window was activated: the Terminal page becomes the current tool page.
-    virtual void TerminalActivated() = 0;
-    // The window closes: the Terminal page is disabled and an open tree view gets the tool area.
-    virtual void TerminalClosed() = 0;
 };

@@ -337,6 +337,15 @@ void TTerminalForm::SetDeviceCommandTexts(const std::array<std::string, 5>& text
     deactivationCommand = texts[4];
 }
 
+void TTerminalForm::SetDeviceCommandsEnabled(bool enabled, bool commandLine)
+{
+    for (QAction* a : {TerminalDeviceFactoryDefault, TerminalDeviceReset, TerminalDeviceInfo, TerminalDeviceActivation,
+                       TerminalDeviceDeactivation, TerminalSendUserCommand})
+        a->setEnabled(enabled);
+    if (commandLine)
+        TerminalCommandLine->setEnabled(enabled);
+}
+
 std::string TTerminalForm::HistoryEntry(int index) const
 {
     if (index < 0 || index >= kHistorySize)
@@ -716,13 +725,6 @@ void TTerminalForm::resizeEvent(QResizeEvent* event)
     plat::RunGuarded([this] { FormResize(); });
 }
 
-bool TTerminalForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && !closed_)
-        plat::RunGuarded([this] { host_.TerminalActivated(); });
-    return QWidget::event(event);
-}
-
 void TTerminalForm::closeEvent(QCloseEvent* event)
 {
     plat::RunGuarded([this] { FormClose(); });
@@ -738,7 +740,6 @@ void TTerminalForm::FormClose()
     factoryDefaultResetTimer_->stop();
     closed_ = true;
     host_.SetLineCount(QString());
-    host_.TerminalClosed();
 }
 
 bool TTerminalForm::eventFilter(QObject* watched, QEvent* event)

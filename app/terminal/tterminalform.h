@@ -57,6 +57,8 @@ public:
     void SetDeviceCommandTexts(const std::array<std::string, 5>& texts);
     std::string factoryDefaultCommand, resetCommand, infoCommand, activationCommand, deactivationCommand;
 
+    // The device-command lock: the five device actions and the user command, with the command line too.
+    void SetDeviceCommandsEnabled(bool enabled, bool commandLine);
     // The text of history entry Cmd0 .. Cmd9 as it is sent.
     std::string HistoryEntry(int index) const;
     // Before printing: whether a printer can be reached. By default whether there is a default printer.
@@ -104,7 +106,7 @@ public slots:
     void KMVDeactivationExecute();
     // The terminal's exit has nothing of its own to do.
     void TerminalExitExecute() {}
-    // Unregisters from the hub and hands the tool area back; runs once, also from the main window's exit.
+    // Unregisters from the hub and empties the line count; runs once, also from the main window's exit.
     void FormClose();
 
 public:
@@ -121,7 +123,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

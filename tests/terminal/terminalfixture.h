@@ -44,8 +44,6 @@ public:
     std::map<int, std::vector<QString>> panels;
     QString lineCount;
     std::map<QString, bool> disabledActions;
-    int activated = 0;
-    int closed = 0;
 
     uint8_t Edition() const override { return edition; }
     std::optional<uint16_t> SelectedDeviceType() const override { return deviceType; }
@@ -53,8 +51,6 @@ public:
     void SetLineCount(const QString& text) override { lineCount = text; }
     QSize ToolArea() const override { return QSize(1600, 1000); }
     bool ActionEnabled(const QString& name) const override { return !disabledActions.count(name); }
-    void TerminalActivated() override { ++activated; }
-    void TerminalClosed() override { ++closed; }
 };
 
 // The options keys below a base key of the TQ20 edition's kind.
