@@ -7,6 +7,10 @@ function(dct_warnings target)
   # GCC 12 reports false -Wrestrict positives inside std::string at -O2.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # Under the sanitizers GCC 12 also reports false maybe-uninitialized uses inside std::function.
+    if(DCT_SANITIZE)
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
   endif()
   if(DCT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -90,10 +90,9 @@ std::string FramingParameter::Compose(const std::string& payload) const
     return prefix_ + covered + suffix_;
 }
 
-bool FramingParameter::Validate(std::string& body) const
+bool FramingParameter::Unwrap(std::string& body) const
 {
     bool valid = true;
-    const std::string received = body;
     if (checksumMode_ != 0) {
         if (!body.empty() && static_cast<uint8_t>(body.back()) == ComputeChecksum(body.substr(0, body.size() - 1)))
             body.pop_back();
@@ -111,6 +110,13 @@ bool FramingParameter::Validate(std::string& body) const
         else
             valid = false;
     }
+    return valid;
+}
+
+bool FramingParameter::Validate(std::string& body) const
+{
+    const std::string received = body;
+    const bool valid = Unwrap(body);
     NotificationPost(valid ? 1 : 0, NOTIFY_FRAME_RECEIVED, received);
     return valid;
 }

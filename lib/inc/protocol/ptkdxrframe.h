@@ -43,6 +43,9 @@ public:
         std::string AddressText() const;
         uint8_t ComputeChecksum(const std::string& text) const;
         std::string Compose(const std::string& payload) const;
+        // Checks a received body (between prefix and suffix) against the checksum and the address; when
+        // valid the body is left holding the payload alone. Posts nothing.
+        bool Unwrap(std::string& body) const;
         // Checks a received body (between prefix and suffix) and posts the received-frame
         // notification; when valid the body is left holding the payload alone.
         bool Validate(std::string& body) const;
