@@ -1,5 +1,6 @@
 #include "communicationsettings.h"
 
+#include "mscasciitable.h"
 #include "posix/serialport.h"
 #include "protocol/comwinntserialdevice.h"
 #include "protocol/comwinntserialparameter.h"
@@ -14,10 +15,6 @@
 namespace CommunicationSettings {
 
 namespace {
-
-constexpr const char* kControlNames[32] = {"NULL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-                                           "VT",   "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-                                           "SYN",  "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
 // A value that exists but cannot be read as its type: the block falls back.
 struct BadValue {};
@@ -130,14 +127,7 @@ std::string CharacterEntry(int code)
 {
     char head[32];
     std::snprintf(head, sizeof head, "%-7d%02X Hex    ", code, code);
-    std::string name;
-    if (code < 32)
-        name = kControlNames[code];
-    else if (code == 32)
-        name = "SP";
-    else if (code < 127)
-        name = std::string(1, static_cast<char>(code));
-    return head + name;
+    return head + MscCharacterName(code);
 }
 
 std::string BaudText(long rate)

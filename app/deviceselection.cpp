@@ -14,6 +14,7 @@
 #include "tcommunicationform.h"
 #include "tgraphicconfigformbase.h"
 #include "tmainform.h"
+#include "tterminalform.h"
 #include "ttreeconfigform.h"
 
 #include <QAction>
@@ -157,8 +158,11 @@ void SelectDevice(TMainForm& f, int row, bool fromTree)
         // The manager still holds the previous device: no transfer may reach it from here.
         SetEnabled({f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues}, false);
     }
-    // The terminal takes the device-command texts of the set here once it exists.
-    (void)texts;
+    if (auto* terminal = qobject_cast<TTerminalForm*>(f.FindChildForm("TerminalForm"));
+        terminal && texts != TerminalTextSet::Unchanged) {
+        const std::array<const char*, 5> t = TerminalDeviceTexts(texts);
+        terminal->SetDeviceCommandTexts({t[0], t[1], t[2], t[3], t[4]});
+    }
     // The page the user was on comes forward again, when this device shows it.
     const int tag = f.ProjectTree->property("Tag").toInt();
     if (QWidget* page = f.PageControlTools->widget(tag); page && f.ToolPageShown(page)) {

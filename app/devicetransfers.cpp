@@ -7,6 +7,7 @@
 #include "notificationbase.h"
 #include "qt/treelist.h"
 #include "tmainform.h"
+#include "tterminalform.h"
 #include "ttransferanimation.h"
 #include "ttreeconfigform.h"
 
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -63,14 +63,8 @@ void DeviceTransfers::SetDeviceCommands(bool enabled)
 {
     for (QAction* a : {f_.LoadFromDevice, f_.SaveToDevice, f_.LoadStandardValues, f_.TerminalSendUserCommand})
         a->setEnabled(enabled);
-    if (QWidget* terminal = f_.FindChildForm("TerminalForm")) {
-        for (const char* name : {"TerminalDeviceFactoryDefault", "TerminalDeviceReset", "TerminalDeviceInfo",
-                                 "TerminalDeviceActivation", "TerminalDeviceDeactivation", "TerminalSendUserCommand"})
-            if (auto* a = terminal->findChild<QAction*>(name))
-                a->setEnabled(enabled);
-        if (auto* line = terminal->findChild<QLineEdit*>("TerminalCommandLine"))
-            line->setEnabled(enabled);
-    }
+    if (auto* terminal = qobject_cast<TTerminalForm*>(f_.FindChildForm("TerminalForm")))
+        terminal->SetDeviceCommandsEnabled(enabled, true);
     QCoreApplication::processEvents();
 }
 

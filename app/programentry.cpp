@@ -9,10 +9,14 @@
 #include "tdeviceinfoform.h"
 #include "tmainform.h"
 #include "tterminalcommandexecutenewform.h"
+#include "tterminalcommanduserdefineform.h"
+#include "tterminalcommanduserdefinenewform.h"
+#include "tterminaloptionsform.h"
 #include "ttreeconfigoptionsform.h"
 #include "ttreeconfigparameterform.h"
 
 #include <QApplication>
+#include <QToolButton>
 #include <exception>
 
 TTreeConfigOptionsForm* TreeConfigOptionsForm = nullptr;
@@ -45,13 +49,17 @@ void CreateApplicationForms()
     new TMainForm();
     new TAboutBox();
     new TKommunicationDialogForm(MainForm);
-    // The terminal's user-command dialog and its new-command dialog are created here.
+    new TTerminalCommandUserDefineForm(MainForm);
+    new TTerminalCommandUserDefineNewForm(MainForm);
+    MainForm->ToolButtonTerminalUserCommand->setMenu(TerminalCommandUserDefineForm->UserCommandPopupMenu);
     // The new-project, project-information and new-section dialogs came with the main window's project commands.
     TreeConfigOptionsForm = new TTreeConfigOptionsForm(MainForm);
     TreeConfigParameterForm = new TTreeConfigParameterForm(MainForm);
     DeviceInfoForm = new TDeviceInfoForm(MainForm);
     // The transfer animation came with the main window's device commands.
-    // The terminal options dialog is created here.
+    new TTerminalOptionsForm(
+        {MainForm->terminalTransmitKey, MainForm->terminalReceiveKey, MainForm->terminalOptionsKey}, MainForm->edition,
+        MainForm);
     CodeElementNumberButtonForm = new TCodeElementNumberButtonForm(MainForm);
     new TTerminalCommandExecuteNewForm(MainForm);
     CodeElementNumberOemForm = new TCodeElementNumberOemForm(MainForm);

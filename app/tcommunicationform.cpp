@@ -8,6 +8,7 @@
 #include "protocolstack.h"
 #include "qt/panelstatusbar.h"
 #include "tmainform.h"
+#include "tterminalform.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -563,12 +564,13 @@ void TKommunicationDialogForm::SetDeviceActionsEnabled(bool enabled)
 {
     if (!MainForm)
         return;
-    // The terminal window's own device actions follow once it exists.
     for (QAction* a :
          {MainForm->TerminalDeviceFactoryDefault, MainForm->TerminalDeviceReset, MainForm->TerminalDeviceInfo,
           MainForm->TerminalDeviceActivation, MainForm->TerminalDeviceDeactivation, MainForm->TerminalSendUserCommand})
         if (a)
             a->setEnabled(enabled);
+    if (auto* terminal = qobject_cast<TTerminalForm*>(MainForm->FindChildForm("TerminalForm")))
+        terminal->SetDeviceCommandsEnabled(enabled, false);
 }
 
 void TKommunicationDialogForm::SetCommunicationOptionsToStatusBarExecute()

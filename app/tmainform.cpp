@@ -36,6 +36,9 @@
 #include "tdevicexydeviceform.h"
 #include "tgraphicconfigformbase.h"
 #include "tkmvvalueviewerform.h"
+#include "tterminalcommanduserdefineform.h"
+#include "tterminalform.h"
+#include "tterminaloptionsform.h"
 #include "ttreeconfigform.h"
 #include "vlcfgconfigmanager.h"
 
@@ -1188,8 +1191,9 @@ void TMainForm::ShowChildForm(const QString& name, QWidget* (TMainForm::*create)
 
 QWidget* TMainForm::CreateTerminalWindow()
 {
-    // The terminal window ("TerminalForm") is created here; until then the Terminal page opens nothing.
-    return nullptr;
+    if (!TerminalOptionsForm || !TerminalCommandUserDefineForm)
+        return nullptr;
+    return new TTerminalForm(*this, *TerminalOptionsForm, *TerminalCommandUserDefineForm);
 }
 
 QWidget* TMainForm::CreateTreeViewWindow()
@@ -1377,6 +1381,27 @@ void TMainForm::ExpandTreeErrExecute()
 {
     if (TTreeConfigForm* tree = TreeView())
         tree->ExpandTreeErrExecute();
+}
+
+void TMainForm::SetStatusPanel(int index, const QString& text)
+{
+    StatusBar->SetPanelText(index, text);
+}
+
+void TMainForm::SetLineCount(const QString& text)
+{
+    TerminalStatusPanelNoLines->setText(text);
+}
+
+QSize TMainForm::ToolArea() const
+{
+    return QSize(width() - ProjectBar->width(), height() - ToolBar1->height());
+}
+
+bool TMainForm::ActionEnabled(const QString& name) const
+{
+    const QAction* action = Action(name);
+    return action && action->isEnabled();
 }
 
 void TMainForm::ForwardToTerminal(const char* slot)
@@ -1624,23 +1649,7 @@ void TMainForm::InitFormWithActualLanguageExecute()
         entry->setText(action->text());
 
     TerminalStatusPanelNoLinesLabel->setText(LangText("TERMINAL_OPTIONS", "display_line_number"));
-    const std::pair<QAction*, const char*> terminal[] = {
-        {TerminalLoadFile, "action_file_load"},
-        {TerminalSendFile, "action_file_transmit"},
-        {TerminalSaveAs, "action_file_save_as"},
-        {TerminalPrint, "action_file_print"},
-        {TerminalClear, "action_terminal_clear"},
-        {TerminalOptions, "action_terminal_options"},
-        {TerminalDeviceFactoryDefault, "action_cmd_factory_def"},
-        {TerminalDeviceReset, "action_cmd_reset"},
-        {TerminalDeviceInfo, "action_cmd_version"},
-        {TerminalDeviceActivation, "action_cmd_activation"},
-        {TerminalDeviceDeactivation, "action_cmd_deactivation"},
-        {TerminalSendUserCommand, "action_cmd_user"},
-        {TerminalDefineCommand, "action_cmd_user_define"},
-    };
-    for (const auto& [action, key] : terminal)
-        SetCaptionAndHint(action, "TERMINAL", key);
+    SetTerminalActionCaptions([this](const QString& name) { return Action(name); });
     const std::pair<QAction*, const char*> tree[] = {
         {CollapsTree, "main_menu_tree_collaps"},
         {ExpandTree, "main_menu_tree_exp"},

@@ -4,6 +4,7 @@
 // settings key paths every other window reads, the open project and the selected tree path.
 #include "boothost.h"
 #include "cfgvaluesource.h"
+#include "terminalhost.h"
 #include <QMainWindow>
 #include <QMdiArea>
 #include <cstdint>
@@ -59,7 +60,7 @@ private:
     bool installed_ = false;
 };
 
-class TMainForm : public QMainWindow, public CfgChangeEntry, public BootHost {
+class TMainForm : public QMainWindow, public CfgChangeEntry, public BootHost, public TerminalHost {
     Q_OBJECT
 public:
     // Reads the application title; an unknown title ends the process with code 0.
@@ -254,10 +255,18 @@ public:
 
     // --- Firmware download (the boot dialog's host) ---
     std::string BootKey() const override { return bootKey; }
+    // Also the terminal's.
     std::optional<uint16_t> SelectedDeviceType() const override;
     BootLineControls LineControls() const override;
     void CloseDeviceLink() override;
     void RebuildDeviceLink() override;
+
+    // --- The terminal window's host ---
+    uint8_t Edition() const override { return edition; }
+    void SetStatusPanel(int index, const QString& text) override;
+    void SetLineCount(const QString& text) override;
+    QSize ToolArea() const override;
+    bool ActionEnabled(const QString& name) const override;
 
     // --- Language ---
     void CreateLanguageExecute();

@@ -30,6 +30,9 @@ private:
 
 // The value of a hexadecimal digit, either case, or -1.
 int MscHexDigitValue(int c);
+// The name of a character in code lists: the ASCII abbreviation for 0 to 31 (0 is "NULL"), "SP" for 32, the
+// character itself for 33 to 126, nothing for any other code.
+std::string MscCharacterName(int code);
 
 void UpperCaseString(std::string& text);
 void TrimString(std::string& text);

@@ -26,6 +26,20 @@ const MscAsciiTable& MscAsciiTable::Shared()
     return table;
 }
 
+std::string MscCharacterName(int code)
+{
+    static constexpr const char* kControlNames[32] = {
+        "NULL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
+        "DLE",  "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
+    if (code >= 0 && code < 32)
+        return kControlNames[code];
+    if (code == 32)
+        return "SP";
+    if (code > 32 && code < 127)
+        return std::string(1, static_cast<char>(code));
+    return {};
+}
+
 int MscHexDigitValue(int c)
 {
     if (c >= '0' && c <= '9')

@@ -1,14 +1,8 @@
 #include "terminalcodelist.h"
 
+#include "mscasciitable.h"
+
 #include <cstdio>
-
-namespace {
-
-constexpr const char* kControlAbbreviations[32] = {
-    "NULL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT", "LF",  "VT",  "FF", "CR", "SO", "SI",
-    "DLE",  "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB", "CAN", "EM", "SUB", "ESC", "FS", "GS", "RS", "US"};
-
-} // namespace
 
 std::string TerminalCodeListEntry(int code)
 {
@@ -23,13 +17,9 @@ std::string TerminalCodeListEntry(int code)
         return head;
     const bool wide = code == 15 || code == 31 || code == 47 || code == 63 || code == 111;
     std::string entry = std::string(head) + (wide ? "     " : "    ");
-    if (code < 32)
-        entry += kControlAbbreviations[code];
-    else if (code == 32)
-        entry += "SP";
-    else if (code == 96)
+    if (code == 96)
         entry += '\xB4'; // the acute accent of Latin-1
     else
-        entry += static_cast<char>(code);
+        entry += MscCharacterName(code);
     return entry;
 }

@@ -1,0 +1,3 @@
+#include "terminalhost.h"
+
+TerminalHost::~TerminalHost() = default;
