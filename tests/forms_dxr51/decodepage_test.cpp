@@ -182,6 +182,11 @@ namespace {
 
 class DecodePage : public Dxr51Fixture {
 protected:
+    void TearDown() override
+    {
+        CodeElementNumberButtonForm = nullptr;
+        Dxr51Fixture::TearDown();
+    }
     TDXR5xDecodePage* OpenPage()
     {
         // The general decoder properties inside their limits, so only the slots mark the page.
@@ -386,7 +391,6 @@ TEST_F(DecodePage, DefineHandsTheSlotToThePickerAndWritesItsChoiceOnOk)
     choose(true);
     EXPECT_EQ(main.TakeChanges(), LengthWrites(2, {"0", "8", "13", "0"}));
     EXPECT_EQ(page->SlotElementNumber[1]->text(), "8,13");
-    CodeElementNumberButtonForm = nullptr;
 }
 
 namespace {
