@@ -26,8 +26,6 @@ TBootOptionsAccessForm* BootOptionsAccessForm = nullptr;
 namespace {
 
 std::string applicationTitle;
-TCodeElementNumberButtonForm* CodeElementNumberButtonForm = nullptr;
-TCodeElementNumberOemForm* CodeElementNumberOemForm = nullptr;
 
 } // namespace
 

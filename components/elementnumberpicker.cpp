@@ -13,6 +13,9 @@
 
 using Look = ElementNumberBoard::Look;
 
+TCodeElementNumberButtonForm* CodeElementNumberButtonForm = nullptr;
+TCodeElementNumberOemForm* CodeElementNumberOemForm = nullptr;
+
 // ---- shared dialog
 
 ElementNumberPickerDialog::ElementNumberPickerDialog(int count, bool oem, QWidget* parent) : QDialog(parent), oem_(oem)

@@ -104,3 +104,7 @@ protected:
 private:
     int* Lengths[5];
 };
+
+// The program's two pickers, made once at start and shared by every form; null until then.
+extern TCodeElementNumberButtonForm* CodeElementNumberButtonForm;
+extern TCodeElementNumberOemForm* CodeElementNumberOemForm;

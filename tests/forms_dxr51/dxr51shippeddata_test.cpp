@@ -3,6 +3,7 @@
 #include "cfgdxrconfigmanager.h"
 #include "cfgdxrdevice.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "dxr51shippedfixture.h"
 #include "dxr5xcodetypes.h"
 #include "langreader.h"
 #include "langtext.h"
@@ -31,46 +32,7 @@
 
 namespace {
 
-class ShippedData : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        plat::SetDataRoot(testsupport::BinDir());
-        const std::string layout = testsupport::BinDir() + "/cfg_data/dxr51/dxr51v0301.cfg";
-        device = std::make_unique<CfgDXRDevice>(TGraphicConfigDXR51Form::TypeCode, "Gate", "DXR51V0301");
-        manager = new CfgDXRConfigManager(layout, nullptr, 0);
-        manager->AttachDevice(layout, device.get(), CfgDXRDevice::DeviceCommunicationError);
-        graphical = new DeviceGraphicalConfigurationManager;
-        graphical->SetMdiArea(main.MdiArea);
-        RegisterDXR51FormClass();
-        main.show();
-    }
-    void TearDown() override
-    {
-        delete graphical;
-        QApplication::processEvents();
-        delete manager;
-        device.reset();
-        CfgCommunication::ReleaseStack();
-        plat::SetDataRoot("");
-    }
-    std::string Actual(const std::string& path)
-    {
-        std::string text;
-        manager->GetValue(path, text, VlCfgConfigManager::ActualConfigDataId());
-        return text;
-    }
-    std::vector<TFormPage*> Pages(const TGraphicConfigDXR51Form& form)
-    {
-        const TDXR5xPages& p = form.Pages();
-        return {p.decode, p.output, p.control, p.communication, p.referenceCode, p.sensor, p.switchPage};
-    }
-
-    testsupport::FakeMainWindow main;
-    std::unique_ptr<CfgDXRDevice> device;
-    CfgDXRConfigManager* manager = nullptr;
-    DeviceGraphicalConfigurationManager* graphical = nullptr;
-};
+class ShippedData : public Dxr51ShippedFixture {};
 
 } // namespace
 
