@@ -95,11 +95,11 @@ struct TOutputStripGeometry {
     int titleBarWidth = 242;
     int labelBarWidth = 358;
     int barHeight = 42;
-    int titleMainLeft = 16;   // the title strip's holder in its marker panel
+    int titleMainLeft = 16; // the title strip's holder in its marker panel
     int titleMainWidth = 93;
-    int titleStripLeft = 6;   // the title strip in its holder
+    int titleStripLeft = 6;    // the title strip in its holder
     int labelMarkerLeft = 116; // the label strips' marker panel in the group box
-    int labelMainLeft = 16;   // their holder in the marker panel
+    int labelMainLeft = 16;    // their holder in the marker panel
     int headerStripLeft = 6;
     int footerStripLeft = 254;
     int labelStripWidth = 130;

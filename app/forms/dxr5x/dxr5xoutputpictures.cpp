@@ -11,7 +11,7 @@ namespace {
 
 const QColor Ink{0, 0, 0};
 const QColor Paper{255, 255, 255};
-const QColor Good{0, 150, 40};
+const QColor Good{0, 96, 0};
 const QColor Bad{210, 30, 30};
 const QColor Signal{30, 90, 200};
 const QColor Caution{250, 210, 40};
@@ -201,8 +201,8 @@ const std::vector<std::function<void(plat::Canvas&)>>& LabelDrawings()
         [](plat::Canvas& c) {
             Bars(c, 2, 11, 4, 26);
             Bars(c, 19, 28, 4, 26);
-            Box(c, 12, 10, 18, 12, Good, Good);
-            Box(c, 12, 17, 18, 19, Good, Good);
+            Box(c, 12, 9, 18, 12, Good, Good);
+            Box(c, 12, 17, 18, 20, Good, Good);
         },
         // Good read character.
         [](plat::Canvas& c) {
@@ -247,9 +247,10 @@ QImage OutputLabelGlyph(int index)
     return Drawn(LabelDrawings(), index);
 }
 
-QImage OutputBarcodePicture(int width, int height)
+QImage OutputBarcodePicture(int width, int height, const QColor& background)
 {
     QImage image = Blank(width, height);
+    image.fill(background);
     plat::Canvas c(image);
     Box(c, 1, 1, width - 1, height - 1, Paper, Paper);
     const int digits = height >= 24 ? 8 : 0;

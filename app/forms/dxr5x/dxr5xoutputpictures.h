@@ -17,7 +17,7 @@ constexpr int OutputLabelGlyphs = 16;
 QImage OutputTitleGlyph(int index);
 QImage OutputLabelGlyph(int index);
 // Bars and digits on white, framed by the background colour.
-QImage OutputBarcodePicture(int width, int height);
+QImage OutputBarcodePicture(int width, int height, const QColor& background = OutputGlyphBackground);
 // The glyph filled with the colour of its top-left pixel and the text written at (5, 5) in black, 12
 // points.
 QImage PaintOutputToken(const QImage& glyph, const QString& text);

@@ -37,7 +37,8 @@ const QColor LabelHeaderColour{0, 255, 0};
 const QColor LabelFooterColour{0, 128, 128};
 const QColor CalloutColour{128, 128, 128};
 
-constexpr int SlotButtonWidth = 37;
+// The button and its drop-down arrow.
+constexpr int SlotButtonWidth = 37 + 14;
 constexpr int SlotButtonHeight = 36;
 constexpr int SlotSeparator = 8;
 constexpr int BarHeight = 42;
@@ -56,7 +57,8 @@ std::int32_t Number(const std::string& text)
 
 std::int32_t Actual(const Parameter& parameter)
 {
-    return Number(CfgValueSource::Current().GetValue(parameter.GetFullName(), VlCfgConfigManager::ActualConfigDataId()));
+    return Number(
+        CfgValueSource::Current().GetValue(parameter.GetFullName(), VlCfgConfigManager::ActualConfigDataId()));
 }
 
 const Parameter* Member(const Parameter* group, const char* name)
@@ -149,9 +151,10 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
                                    {20, 42, 64, 86, 108});
     OutputLabelPanel = Panel(OutputLabelMainPanel, "OutputLabelPanel", {150, 5, 90, 20});
     OutputLabelPanelImage = NamedPicture(OutputLabelPanel, "OutputLabelPanelImage", {6, 1, 78, 18});
-    OutputLabelPanelImage->SetPicture(OutputBarcodePicture(78, 18));
-    OutputLabelFooterPanel = Strip(OutputLabelMainPanel, "OutputLabelFooterPanel", {254, 5, 130, 20},
-                                   LabelFooterColour, {20, 42, 64, 86, 108});
+    OutputLabelPanelImage->SetPicture(
+        OutputBarcodePicture(78, 18, OutputLabelPanel->palette().color(QPalette::Window)));
+    OutputLabelFooterPanel = Strip(OutputLabelMainPanel, "OutputLabelFooterPanel", {254, 5, 130, 20}, LabelFooterColour,
+                                   {20, 42, 64, 86, 108});
 
     OutputImage = NamedPicture(OutputGroupBox, "OutputImage", {2, 62, 528, 77});
     OutputImage->SetPictureSize(528, 77, OutputGroupBox->palette().color(QPalette::Window));
@@ -181,7 +184,8 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     OutputTitlePanelConfig = bar("OutputTitlePanelConfig", 120, 50, 242, TitleColour);
     OutputLabelHeaderPanelConfig = bar("OutputLabelHeaderPanelConfig", 120, 95, 358, LabelHeaderColour);
     OutputLabelFooterPanelConfig = bar("OutputLabelFooterPanelConfig", 120, 140, 358, LabelFooterColour);
-    const auto slotButtons = [this](auto& buttons, QFrame* panel, const char* prefix, QMenu* menu, plat::ImageList* images) {
+    const auto slotButtons = [this](auto& buttons, QFrame* panel, const char* prefix, QMenu* menu,
+                                    plat::ImageList* images) {
         const int n = int(buttons.size());
         const int left = (panel->width() - n * SlotButtonWidth - (n - 1) * SlotSeparator) / 2;
         for (int i = 0; i < n; ++i) {
@@ -199,11 +203,11 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
         }
     };
     slotButtons(OutputHeaderToolButton, OutputTitlePanelConfig, "OutputHeader", OutputTitleHeaderPopupMenu,
-          OutputTitleHeaderImageList);
+                OutputTitleHeaderImageList);
     slotButtons(LabelHeaderToolButton, OutputLabelHeaderPanelConfig, "LabelHeader", OutputLabelHeaderFooterPopupMenu,
-          OutputLabelHeaderFooterImageList);
+                OutputLabelHeaderFooterImageList);
     slotButtons(LabelFooterToolButton, OutputLabelFooterPanelConfig, "LabelFooter", OutputLabelHeaderFooterPopupMenu,
-          OutputLabelHeaderFooterImageList);
+                OutputLabelHeaderFooterImageList);
 
     const auto hover = [this](plat::PictureWidget* strip, void (TDXR5xOutputPage::*handler)()) {
         connect(strip, &plat::PictureWidget::mouseMove, this,
@@ -369,8 +373,9 @@ void TDXR5xOutputPage::PaintTokens()
             if (member->GetName() != token.name)
                 continue;
             const std::string text = OutputTokenText(Actual(*member));
-            token.images->Replace(token.glyph, PaintOutputToken(token.images->Image(token.glyph),
-                                                                QString::fromLatin1(text.data(), qsizetype(text.size()))));
+            token.images->Replace(token.glyph,
+                                  PaintOutputToken(token.images->Image(token.glyph),
+                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
         }
     }
 }
@@ -457,9 +462,9 @@ void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute()
         ShowMarker(DisplaySlots(1, TitleSlots, OutputTitleHeaderPopupMenu, OutputTitleNoMatchPicture),
                    OutputTitlePanelErrorPanel, OutputGroupBox);
         ResetStateMarker(OutputLabelMainPanelErrorPanel, neutral);
-        ShowMarker(DisplaySlots(TitleSlots + 1, OutputSlotCount, OutputLabelHeaderFooterPopupMenu,
-                                OutputLabelNoMatchPicture),
-                   OutputLabelMainPanelErrorPanel, OutputGroupBox);
+        ShowMarker(
+            DisplaySlots(TitleSlots + 1, OutputSlotCount, OutputLabelHeaderFooterPopupMenu, OutputLabelNoMatchPicture),
+            OutputLabelMainPanelErrorPanel, OutputGroupBox);
         DrawMonitor();
     } catch (...) {
         // What was painted and marked so far stays.

@@ -154,6 +154,8 @@ void TGraphicConfigDXR60OutputPropertyForm::InitControlExecute(QObject*)
     } catch (...) {
         // The controls after the one that failed stay unbound.
     }
+    // Re-reading raises no change, so the rule is applied to the values as read.
+    DisplayParameterExecute(nullptr);
 }
 
 void TGraphicConfigDXR60OutputPropertyForm::DisplayParameterExecute(QObject*)

@@ -70,6 +70,5 @@ class TGraphicConfigDXR52OutputPropertyForm : public TGraphicConfigDXR60OutputPr
 public:
     explicit TGraphicConfigDXR52OutputPropertyForm(QWidget* parent = nullptr)
         : TGraphicConfigDXR60OutputPropertyForm(parent, Channel::Absent)
-    {
-    }
+    {}
 };
