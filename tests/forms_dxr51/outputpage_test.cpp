@@ -535,4 +535,12 @@ TEST_F(OutputPageOfTheSample, RendersItsTelegramAndWritesElementsIntoTheMaskedWo
     EXPECT_EQ(monitor->Picture().height(), 5 + 2 * 35);
     MouseMove(page.OutputTitlePanel);
     Render(page.Sheet(), "dxr51_output_elements.png");
+
+    // The shipped layout holds every parameter of the properties dialog.
+    TGraphicConfigDXR52OutputPropertyForm dialog;
+    dialog.show();
+    for (const TBinding& row : dialog.Bindings())
+        EXPECT_EQ(row.control->CmpCfgManName(), row.path);
+    EXPECT_EQ(dialog.ModesGroupBox->title(), QStringLiteral("Output modes"));
+    EXPECT_FALSE(dialog.GeneralOutputLength->isEnabled());
 }
