@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QVariant>
 
 namespace plat {
 
@@ -105,16 +106,40 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index, const QColor& back
     canvas.Draw(x, y, masked);
 }
 
-// Sets the picture now and again whenever the list replaces it, for as long as the target lives.
+namespace {
+
+constexpr const char* BoundListProperty = "imageList";
+constexpr const char* BoundIndexProperty = "imageListIndex";
+
+const ImageList* BoundList(const QObject* target)
+{
+    return reinterpret_cast<const ImageList*>(target->property(BoundListProperty).value<quintptr>());
+}
+
+// Sets the picture now and again whenever the list replaces it, for as long as the target lives and
+// stays bound to that list; one connection per target and list, so that binding again moves it.
 template <typename Target>
 void BindIcon(const ImageList* list, Target* target, int index)
 {
+    const bool connected = BoundList(target) == list;
+    target->setProperty(BoundListProperty, QVariant::fromValue(reinterpret_cast<quintptr>(list)));
+    target->setProperty(BoundIndexProperty, index);
     target->setIcon(list->Icon(index));
+    if (connected)
+        return;
     QPointer<Target> guarded(target);
-    QObject::connect(list, &ImageList::changed, target, [list, guarded, index](int changedIndex) {
-        if (guarded && changedIndex == index)
-            guarded->setIcon(list->Icon(index));
+    QObject::connect(list, &ImageList::changed, target, [list, guarded](int changedIndex) {
+        if (guarded && BoundList(guarded) == list && ImageList::BoundIndex(guarded) == changedIndex)
+            guarded->setIcon(list->Icon(changedIndex));
     });
+}
+
+} // namespace
+
+int ImageList::BoundIndex(const QObject* target)
+{
+    const QVariant index = target ? target->property(BoundIndexProperty) : QVariant();
+    return index.isValid() ? index.toInt() : -1;
 }
 
 void ImageList::Bind(QAction* action, int index) const

@@ -50,9 +50,12 @@ public:
     // valid, then the picture's pixels other than the transparent colour are drawn.
     void Draw(Canvas& canvas, int x, int y, int index, const QColor& background = QColor()) const;
 
-    // The action or button shows the list's picture index from now on, also after Replace.
+    // The action or button shows the list's picture index from now on, also after Replace; binding
+    // it again (to another index or list) replaces the earlier binding.
     void Bind(QAction* action, int index) const;
     void Bind(QAbstractButton* button, int index) const;
+    // The index an action or button was last bound to; -1 when none.
+    static int BoundIndex(const QObject* target);
 
 signals:
     void changed(int index);

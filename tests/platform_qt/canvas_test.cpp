@@ -233,6 +233,13 @@ TEST(ImageListTest, DrawsWithTransparentColourAndReplaces)
     list.SetTransparentColor(kWhite);
     list.Draw(canvas, 0, 0, 0);
     EXPECT_EQ(canvas.Pixel(0, 0), kBlack);
+
+    // Bound again, the button follows its new index only.
+    list.Add(pic);
+    list.Bind(&button, 1);
+    EXPECT_EQ(plat::ImageList::BoundIndex(&button), 1);
+    EXPECT_TRUE(list.Replace(0, Blank(4, 4, kRed)));
+    EXPECT_EQ(QColor(button.icon().pixmap(4, 4).toImage().pixel(1, 1)), kBlue);
 }
 
 } // namespace

@@ -1,10 +1,22 @@
 #include "tdxr5xoutputpage.h"
 
+#include "captiontable.h"
+#include "dialogopener.h"
+#include "dxr5xoutputpictures.h"
+#include "mscsingleinstance.h"
 #include "parameterstate.h"
+#include "qt/guardedslot.h"
+#include "qt/imagelist.h"
+#include "qt/picturewidget.h"
 #include "refreshdispatch.h"
+#include "tdxr5xdecodepage.h"
+#include "tgraphicconfigdxr60outputpropertyform.h"
+#include "tgraphicconfigformbase.h"
 #include "tzeb_cfgcombo.h"
+#include "tzeb_cfgnumeric.h"
 #include "tzeb_cfgstring.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,95 +24,278 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 using Parameter = VlCfgConfigLayout::Parameter;
 
+// The colours of the telegram picture's parts, which the monitor draws its cells on.
+const QColor TitleColour{0, 255, 255};
+const QColor LabelHeaderColour{0, 255, 0};
+const QColor LabelFooterColour{0, 128, 128};
+const QColor CalloutColour{128, 128, 128};
+
+// The button and its drop-down arrow.
+constexpr int SlotButtonWidth = 37 + 14;
+constexpr int SlotButtonHeight = 36;
+constexpr int SlotSeparator = 8;
+constexpr int BarHeight = 42;
+constexpr int BarTop = 90;
+
 // Ends the layout walk where the menu has no more entries.
 struct WalkEnd {};
 
-template <size_t N>
-void CreateSlots(std::array<QToolButton*, N>& buttons, QWidget* parent, const char* prefix, QMenu* menu, int top)
+std::int32_t Number(const std::string& text)
 {
-    for (size_t i = 0; i < N; ++i) {
-        auto* button = new QToolButton(parent);
-        button->setObjectName(QString::fromLatin1(prefix) + QString::number(i + 1) + QStringLiteral("ToolButton"));
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-        button->setMenu(menu);
-        button->setGeometry(3 + int(i) * 45, top, 37, 36);
-        buttons[i] = button;
-    }
+    std::int32_t value = 0;
+    if (!ParseManagerInt(text, value))
+        throw std::runtime_error("not a number: " + text);
+    return value;
 }
 
-// "MODE1" to "MODE<n>" of a group go into the buttons' tags; MODE1's items caption the menu.
-template <size_t N>
-void TagSlots(const Parameter& group, std::array<QToolButton*, N>& buttons, QMenu* menu)
+std::int32_t Actual(const Parameter& parameter)
 {
-    for (const Parameter* mode : group.GetParamList()) {
-        for (size_t i = 0; i < N; ++i) {
-            if (mode->GetName() != "MODE" + std::to_string(i + 1))
-                continue;
-            SetParameterTag(buttons[i], mode);
-            if (i != 0 || !menu)
-                continue;
-            const QList<QAction*> items = menu->actions();
-            const VlCfgConfigLayout::ParamList& choices = mode->GetParamList();
-            for (size_t item = 0; item < choices.size(); ++item) {
-                if (item >= size_t(items.size()))
-                    throw WalkEnd{};
-                items[int(item)]->setText(QString::fromLatin1(choices[item]->GetCaption()));
-            }
-        }
+    return Number(
+        CfgValueSource::Current().GetValue(parameter.GetFullName(), VlCfgConfigManager::ActualConfigDataId()));
+}
+
+const Parameter* Member(const Parameter* group, const char* name)
+{
+    if (!group)
+        return nullptr;
+    for (const Parameter* member : group->GetParamList())
+        if (member->GetName() == name)
+            return member;
+    return nullptr;
+}
+
+// The root "OUTPUT" with members, as the layout names it.
+const Parameter* OutputRoot()
+{
+    const Parameter* output = CfgValueSource::Current().FindParameter("OUTPUT");
+    return output && output->GetName() == "OUTPUT" && !output->GetParamList().empty() ? output : nullptr;
+}
+
+plat::PictureWidget* Strip(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
+                           std::initializer_list<int> cellLines)
+{
+    auto* strip = new plat::PictureWidget(parent);
+    strip->setObjectName(name);
+    strip->move(geometry.topLeft());
+    strip->SetPictureSize(geometry.width(), geometry.height(), colour);
+    strip->setCursor(Qt::PointingHandCursor);
+    plat::Canvas& canvas = strip->canvas();
+    // Raised cells, as bevels draw them.
+    for (int x : cellLines) {
+        canvas.pen.color = QColor(64, 64, 64);
+        canvas.MoveTo(x, 0);
+        canvas.LineTo(x, geometry.height());
+        canvas.pen.color = Qt::white;
+        canvas.MoveTo(x + 1, 0);
+        canvas.LineTo(x + 1, geometry.height());
     }
+    return strip;
+}
+
+QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour = QColor())
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    if (colour.isValid())
+        SetPanelColour(panel, colour);
+    return panel;
 }
 
 } // namespace
 
-TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
-    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages)
+TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel)
+    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel)
 {
-    OutputGroupBox = Named<QGroupBox>(Sheet(), "OutputGroupBox", {10, 6, 532, 300});
-    OutputHeaderLabel = Named<QLabel>(OutputGroupBox, "OutputHeaderLabel", {10, 12, 110, 17});
-    LabelHeaderLabel = Named<QLabel>(OutputGroupBox, "LabelHeaderLabel", {130, 12, 180, 17});
-    LabelFooterLabel = Named<QLabel>(OutputGroupBox, "LabelFooterLabel", {370, 12, 150, 17});
+    OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
+    for (int i = 0; i < OutputTitleGlyphs; ++i)
+        OutputTitleHeaderImageList->Add(OutputTitleGlyph(i));
+    OutputLabelHeaderFooterImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
+    for (int i = 0; i < OutputLabelGlyphs; ++i)
+        OutputLabelHeaderFooterImageList->Add(OutputLabelGlyph(i));
+    LabelBigImageList = new plat::ImageList(2 * OutputGlyphSize, OutputGlyphSize, this);
+    LabelBigImageList->Add(OutputBarcodePicture(2 * OutputGlyphSize, OutputGlyphSize));
+
+    OutputGroupBox = Named<QGroupBox>(Sheet(), "OutputGroupBox", {10, 6, 532, 299});
+    const auto heading = [this](const char* name, const QRect& geometry) {
+        auto* label = Named<QLabel>(OutputGroupBox, name, geometry);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    OutputHeaderLabel = heading("OutputHeaderLabel", {2, 15, 110, 13});
+    LabelHeaderLabel = heading("LabelHeaderLabel", {125, 15, 150, 13});
+    BarcodeLabel = heading("BarcodeLabel", {277, 16, 100, 13});
+    LabelFooterLabel = heading("LabelFooterLabel", {376, 15, 145, 13});
+
     OutputTitlePanelErrorPanel =
         AddMarker(OutputGroupBox, "OutputTitlePanelErrorPanel", "OutputTitlePanelErrorImage", OutputGroupBox);
     OutputTitlePanelErrorPanel.panel->setGeometry(3, 28, 110, 32);
+    OutputTitlePanelErrorPanel.image->move(0, 8);
+    OutputTitleMainPanel = Panel(OutputTitlePanelErrorPanel.panel, "OutputTitleMainPanel", {16, 1, 93, 30});
+    OutputTitlePanel = Strip(OutputTitleMainPanel, "OutputTitlePanel", {6, 5, 80, 20}, TitleColour, {19, 39, 59});
+
     OutputLabelMainPanelErrorPanel =
         AddMarker(OutputGroupBox, "OutputLabelMainPanelErrorPanel", "OutputLabelMainPanelErrorImage", OutputGroupBox);
     OutputLabelMainPanelErrorPanel.panel->setGeometry(116, 28, 407, 32);
+    OutputLabelMainPanelErrorPanel.image->move(0, 8);
+    OutputLabelMainPanel = Panel(OutputLabelMainPanelErrorPanel.panel, "OutputLabelMainPanel", {16, 1, 390, 30});
+    OutputLabelHeaderPanel = Strip(OutputLabelMainPanel, "OutputLabelHeaderPanel", {6, 5, 130, 20}, LabelHeaderColour,
+                                   {20, 42, 64, 86, 108});
+    OutputLabelPanel = Panel(OutputLabelMainPanel, "OutputLabelPanel", {150, 5, 90, 20});
+    OutputLabelPanelImage = NamedPicture(OutputLabelPanel, "OutputLabelPanelImage", {6, 1, 78, 18});
+    OutputLabelPanelImage->SetPicture(
+        OutputBarcodePicture(78, 18, OutputLabelPanel->palette().color(QPalette::Window)));
+    OutputLabelFooterPanel = Strip(OutputLabelMainPanel, "OutputLabelFooterPanel", {254, 5, 130, 20}, LabelFooterColour,
+                                   {20, 42, 64, 86, 108});
+
+    OutputImage = NamedPicture(OutputGroupBox, "OutputImage", {2, 62, 528, 77});
+    OutputImage->SetPictureSize(528, 77, OutputGroupBox->palette().color(QPalette::Window));
+
     OutputTitleHeaderPopupMenu =
         NamedMenu(Sheet(), "OutputTitleHeaderPopupMenu", "OutputTitleHeaderPopupMenuItem", TitleMenuItems);
     OutputLabelHeaderFooterPopupMenu =
         NamedMenu(Sheet(), "OutputLabelHeaderFooterPopupMenu", "OutputLabelHeaderFooterPopupMenuItem", LabelMenuItems);
-    CreateSlots(OutputHeaderToolButton, OutputGroupBox, "OutputHeader", OutputTitleHeaderPopupMenu, 62);
-    CreateSlots(LabelHeaderToolButton, OutputGroupBox, "LabelHeader", OutputLabelHeaderFooterPopupMenu, 100);
-    CreateSlots(LabelFooterToolButton, OutputGroupBox, "LabelFooter", OutputLabelHeaderFooterPopupMenu, 138);
-    for (QToolButton* button : OutputHeaderToolButton)
-        button->hide();
-    for (auto* buttons : {&LabelHeaderToolButton, &LabelFooterToolButton})
-        for (QToolButton* button : *buttons)
-            button->hide();
+    for (auto [menu, images] : {std::pair{OutputTitleHeaderPopupMenu, OutputTitleHeaderImageList},
+                                std::pair{OutputLabelHeaderFooterPopupMenu, OutputLabelHeaderFooterImageList}}) {
+        const QList<QAction*> items = menu->actions();
+        for (int i = 0; i < items.size(); ++i) {
+            QAction* item = items[i];
+            images->Bind(item, i);
+            item->setCheckable(true);
+            connect(item, &QAction::triggered, this,
+                    [this, item] { plat::RunGuarded([this, item] { ChangeOutputFormatterParameterExecute(item); }); });
+        }
+    }
+
+    // The slot bars lie over the callout picture.
+    const auto bar = [this](const char* name, int left, int top, int width, const QColor& colour) {
+        QFrame* panel = Panel(OutputGroupBox, name, {left, top, width, BarHeight}, colour);
+        panel->hide();
+        return panel;
+    };
+    OutputTitlePanelConfig = bar("OutputTitlePanelConfig", 120, 50, 242, TitleColour);
+    OutputLabelHeaderPanelConfig = bar("OutputLabelHeaderPanelConfig", 120, 95, 358, LabelHeaderColour);
+    OutputLabelFooterPanelConfig = bar("OutputLabelFooterPanelConfig", 120, 140, 358, LabelFooterColour);
+    const auto slotButtons = [this](auto& buttons, QFrame* panel, const char* prefix, QMenu* menu,
+                                    plat::ImageList* images) {
+        const int n = int(buttons.size());
+        const int left = (panel->width() - n * SlotButtonWidth - (n - 1) * SlotSeparator) / 2;
+        for (int i = 0; i < n; ++i) {
+            auto* button = Named<QToolButton>(panel, QString::fromLatin1(prefix) + QString::number(i + 1) +
+                                                         QStringLiteral("ToolButton"));
+            button->setGeometry(left + i * (SlotButtonWidth + SlotSeparator), 3, SlotButtonWidth, SlotButtonHeight);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+            button->setMenu(menu);
+            // Tool buttons take no focus: their menu opens under the mouse that pointed at them.
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setMouseTracking(true);
+            button->installEventFilter(this);
+            images->Bind(button, 0);
+            buttons[size_t(i)] = button;
+        }
+    };
+    slotButtons(OutputHeaderToolButton, OutputTitlePanelConfig, "OutputHeader", OutputTitleHeaderPopupMenu,
+                OutputTitleHeaderImageList);
+    slotButtons(LabelHeaderToolButton, OutputLabelHeaderPanelConfig, "LabelHeader", OutputLabelHeaderFooterPopupMenu,
+                OutputLabelHeaderFooterImageList);
+    slotButtons(LabelFooterToolButton, OutputLabelFooterPanelConfig, "LabelFooter", OutputLabelHeaderFooterPopupMenu,
+                OutputLabelHeaderFooterImageList);
+
+    const auto hover = [this](plat::PictureWidget* strip, void (TDXR5xOutputPage::*handler)()) {
+        connect(strip, &plat::PictureWidget::mouseMove, this,
+                [this, handler] { plat::RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    hover(OutputTitlePanel, &TDXR5xOutputPage::OutputTitlePanelMouseMove);
+    hover(OutputLabelHeaderPanel, &TDXR5xOutputPage::OutputLabelHeaderPanelMouseMove);
+    hover(OutputLabelFooterPanel, &TDXR5xOutputPage::OutputLabelFooterPanelMouseMove);
+
     AllMessagesInOneLine = Named<TZEB_CfgCombo>(OutputGroupBox, "AllMessagesInOneLine");
     AllMessagesInOneLine->SetCmpLabelSize(250);
     AllMessagesInOneLine->SetCmpComponentSize(250);
+    AllMessagesInOneLine->SetCmpComponentHeight(25);
     AllMessagesInOneLine->move(3, 141);
-    OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 175, 510, 115});
+    OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 170, 510, 115});
+    OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, form.NeutralColour());
+    OutputMonitorScrollBox->setWidget(OutputMonitorImage);
+    OutputMonitorScrollBox->setWidgetResizable(false);
+
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
+    OutputNoReadString->SetCmpComponentHeight(25);
     OutputNoReadString->move(13, 316);
     OutputPropertyErrorPanel = AddMarker(Sheet(), "OutputPropertyErrorPanel", "OutputPropertyErrorImage");
     OutputPropertyErrorPanel.panel->setGeometry(415, 317, 117, 23);
+    OutputPropertyErrorPanel.image->move(0, 3);
     OutputProperty = Named<QPushButton>(OutputPropertyErrorPanel.panel, "OutputProperty", {16, 1, 100, 21});
+    connect(OutputProperty, &QPushButton::clicked, this,
+            [this] { plat::RunGuarded([this] { DisplayOutputPropertyPanelExecute(); }); });
 
     Caption(Sheet(), "CONFIGURATION", "output");
     Caption(OutputHeaderLabel, "CONFIGURATION", "output.title_header_modes");
     Caption(LabelHeaderLabel, "CONFIGURATION", "output.label_header_modes");
+    Caption(BarcodeLabel, "GR_CFG_MAIN_WINDOW", "gr_cfg_page_output_label");
     Caption(LabelFooterLabel, "CONFIGURATION", "output.label_footer_modes");
     Caption(OutputProperty, "BUTTONS", "properties");
 
     Bind(AllMessagesInOneLine, "output.formatter_modes.message_mode");
     Bind(OutputNoReadString, "output.error_string");
+}
+
+QToolButton* TDXR5xOutputPage::SlotButton(int slot) const
+{
+    const TOutputSlot* row = OutputSlot(slot);
+    if (!row)
+        return nullptr;
+    const size_t i = size_t(row->element - 1);
+    switch (row->part) {
+    case TOutputPart::Title:
+        return OutputHeaderToolButton[i];
+    case TOutputPart::LabelHeader:
+        return LabelHeaderToolButton[i];
+    case TOutputPart::LabelFooter:
+        return LabelFooterToolButton[i];
+    }
+    return nullptr;
+}
+
+int TDXR5xOutputPage::SlotOf(const QObject* button) const
+{
+    for (int slot = 1; slot <= OutputSlotCount; ++slot)
+        if (button && SlotButton(slot) == button)
+            return slot;
+    return 0;
+}
+
+int TDXR5xOutputPage::SlotPicture(const QToolButton* button)
+{
+    return std::max(plat::ImageList::BoundIndex(button), 0);
+}
+
+QMenu* TDXR5xOutputPage::MenuOf(int slot) const
+{
+    const TOutputSlot* row = OutputSlot(slot);
+    return row && row->part == TOutputPart::Title ? OutputTitleHeaderPopupMenu : OutputLabelHeaderFooterPopupMenu;
+}
+
+plat::ImageList* TDXR5xOutputPage::ImagesOf(int slot) const
+{
+    const TOutputSlot* row = OutputSlot(slot);
+    return row && row->part == TOutputPart::Title ? OutputTitleHeaderImageList : OutputLabelHeaderFooterImageList;
+}
+
+void TDXR5xOutputPage::SetSlotPicture(int slot, int picture)
+{
+    if (QToolButton* button = SlotButton(slot))
+        ImagesOf(slot)->Bind(button, picture);
 }
 
 void TDXR5xOutputPage::InitComponent()
@@ -111,19 +306,39 @@ void TDXR5xOutputPage::InitComponent()
 
 void TDXR5xOutputPage::InitComponentPageOutputWidthParametersExecute()
 {
+    for (int slot = 1; slot <= OutputSlotCount; ++slot)
+        SetParameterTag(SlotButton(slot), nullptr);
     try {
-        const Parameter* output = CfgValueSource::Current().FindParameter("OUTPUT");
-        if (!output || output->GetName() != "OUTPUT")
+        if (!CfgValueSource::Current().Exists())
+            return;
+        const Parameter* output = OutputRoot();
+        if (!output)
             return;
         for (const Parameter* group : output->GetParamList()) {
             if (group->GetParamList().empty())
                 continue;
-            if (group->GetName() == "TITLE_HEADER_MODES")
-                TagSlots(*group, OutputHeaderToolButton, OutputTitleHeaderPopupMenu);
-            else if (group->GetName() == "LABEL_HEADER_MODES")
-                TagSlots(*group, LabelHeaderToolButton, OutputLabelHeaderFooterPopupMenu);
-            else if (group->GetName() == "LABEL_FOOTER_MODES")
-                TagSlots(*group, LabelFooterToolButton, nullptr);
+            for (TOutputPart part : {TOutputPart::Title, TOutputPart::LabelHeader, TOutputPart::LabelFooter}) {
+                if (group->GetName() != OutputPartGroup(part))
+                    continue;
+                for (const Parameter* mode : group->GetParamList()) {
+                    const std::string& name = mode->GetName();
+                    const int element = name.rfind("MODE", 0) == 0 && name.size() == 5 ? name[4] - '0' : 0;
+                    const int slot = OutputSlotOf(part, element);
+                    if (slot == 0)
+                        continue;
+                    SetParameterTag(SlotButton(slot), mode);
+                    // The footer shares the header's menu.
+                    if (element != 1 || part == TOutputPart::LabelFooter)
+                        continue;
+                    const QList<QAction*> items = MenuOf(slot)->actions();
+                    const VlCfgConfigLayout::ParamList& choices = mode->GetParamList();
+                    for (size_t item = 0; item < choices.size(); ++item) {
+                        if (item >= size_t(items.size()))
+                            throw WalkEnd{};
+                        items[int(item)]->setText(QString::fromLatin1(choices[item]->GetCaption()));
+                    }
+                }
+            }
         }
     } catch (...) {
         // Tags and captions set before stay.
@@ -139,9 +354,243 @@ void TDXR5xOutputPage::DisplayPageOutputExecute()
     });
 }
 
-void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute() {}
+void TDXR5xOutputPage::PaintTokens()
+{
+    struct Token {
+        const char* name;
+        plat::ImageList* images;
+        int glyph;
+    };
+    const Token tokens[] = {{"OUTPUT_HEADER_TOKEN1", OutputTitleHeaderImageList, 1},
+                            {"OUTPUT_HEADER_TOKEN2", OutputTitleHeaderImageList, 2},
+                            {"LABEL_HEADER_TOKEN1", OutputLabelHeaderFooterImageList, 1},
+                            {"LABEL_HEADER_TOKEN2", OutputLabelHeaderFooterImageList, 2}};
+    const Parameter* characters = Member(OutputRoot(), "FORMATTER_CHARACTERS");
+    if (!characters)
+        return;
+    for (const Parameter* member : characters->GetParamList()) {
+        for (const Token& token : tokens) {
+            if (member->GetName() != token.name)
+                continue;
+            const std::string text = OutputTokenText(Actual(*member));
+            token.images->Replace(token.glyph,
+                                  PaintOutputToken(token.images->Image(token.glyph),
+                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
+        }
+    }
+}
 
-void TDXR5xOutputPage::DisplayOutputPropertyStateExecute() {}
+std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, int noMatch)
+{
+    std::vector<std::string> captions;
+    for (const QAction* item : menu->actions())
+        captions.push_back(item->text().toLatin1().toStdString());
+    std::uint8_t state = 0;
+    CfgValueSource& source = CfgValueSource::Current();
+    for (int slot = first; slot <= last; ++slot) {
+        const Parameter* parameter = ParameterTag(SlotButton(slot));
+        if (!parameter)
+            continue;
+        const std::int32_t actual = Actual(*parameter);
+        const std::int32_t standard =
+            Number(source.GetValue(parameter->GetFullName(), VlCfgConfigManager::StandardConfigDataId()));
+        std::vector<std::pair<std::int32_t, std::string>> items;
+        for (const Parameter* item : parameter->GetParamList())
+            items.emplace_back(std::int32_t(item->GetAddition()), item->GetCaption());
+        SetSlotPicture(slot, OutputSlotPicture(items, captions, actual, noMatch));
+        if (actual < parameter->GetMinimum() || actual > parameter->GetMaximum())
+            state |= StateError;
+        else if (actual != standard)
+            state |= StateDiffers;
+    }
+    return state;
+}
+
+void TDXR5xOutputPage::DrawMonitor()
+{
+    TOutputMonitorInput input;
+    for (int i = 0; i < TitleSlots; ++i)
+        input.title[size_t(i)] = SlotPicture(OutputHeaderToolButton[size_t(i)]);
+    for (int i = 0; i < LabelSlots; ++i) {
+        input.header[size_t(i)] = SlotPicture(LabelHeaderToolButton[size_t(i)]);
+        input.footer[size_t(i)] = SlotPicture(LabelFooterToolButton[size_t(i)]);
+    }
+    input.labels = pages_.decode ? pages_.decode->DecNumberOfBarcodes->CmpValueActual() : 0;
+    input.oneLine = AllMessagesInOneLine->CmpValueActual() != 0;
+    // Without the switch in the layout the label data is sent.
+    if (const Parameter* labelOutput = CfgValueSource::Current().FindParameter("output.formatter_modes.label_output"))
+        input.labelData = Actual(*labelOutput) == 0;
+    input.glyphWidth = OutputTitleHeaderImageList->Width();
+    input.labelWidth = LabelBigImageList->Width();
+    const TOutputMonitor monitor = LayOutOutputMonitor(input);
+
+    const QColor background = Form().NeutralColour();
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
+    plat::Canvas& canvas = OutputMonitorImage->canvas();
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    for (const TOutputMonitorCell& cell : monitor.cells) {
+        switch (cell.kind) {
+        case TOutputMonitorCell::Title:
+            OutputTitleHeaderImageList->Draw(canvas, cell.x, cell.y, cell.picture, TitleColour);
+            break;
+        case TOutputMonitorCell::Header:
+            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelHeaderColour);
+            break;
+        case TOutputMonitorCell::Label:
+            LabelBigImageList->Draw(canvas, cell.x, cell.y, cell.picture);
+            break;
+        case TOutputMonitorCell::Footer:
+            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelFooterColour);
+            break;
+        }
+    }
+    // Beyond the surface there is nothing drawn to show.
+    OutputMonitorImage->SetPictureSize(int(std::min<std::int64_t>(monitor.width, TOutputMonitor::SurfaceWidth)),
+                                       int(std::min<std::int64_t>(monitor.height, TOutputMonitor::SurfaceHeight)));
+}
+
+void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute()
+{
+    try {
+        if (!CfgValueSource::Current().Exists())
+            return;
+        PaintTokens();
+        const QColor neutral = NeutralColour(OutputGroupBox);
+        ResetStateMarker(OutputTitlePanelErrorPanel, neutral);
+        ShowMarker(DisplaySlots(1, TitleSlots, OutputTitleHeaderPopupMenu, OutputTitleNoMatchPicture),
+                   OutputTitlePanelErrorPanel, OutputGroupBox);
+        ResetStateMarker(OutputLabelMainPanelErrorPanel, neutral);
+        ShowMarker(
+            DisplaySlots(TitleSlots + 1, OutputSlotCount, OutputLabelHeaderFooterPopupMenu, OutputLabelNoMatchPicture),
+            OutputLabelMainPanelErrorPanel, OutputGroupBox);
+        DrawMonitor();
+    } catch (...) {
+        // What was painted and marked so far stays.
+    }
+}
+
+void TDXR5xOutputPage::DisplayOutputPropertyStateExecute()
+{
+    std::vector<std::string> paths{"output.diferent_result_output",
+                                   "output.equal_length_value",
+                                   "output.formatter_modes.message_length_mode",
+                                   "output.formatter_modes.quality_mode",
+                                   "output.formatter_modes.single_separator_char_mode",
+                                   "output.formatter_modes.align_address_mode",
+                                   "output.formatter_modes.output_length_mode",
+                                   "output.formatter_modes.label_output",
+                                   "output.formatter_modes.label_direction",
+                                   "output.formatter_characters"};
+    if (channel_ == OutputChannel::Present)
+        paths.insert(paths.begin(), "output.output_chanel");
+    ShowMarker(GatherParameterState(paths), OutputPropertyErrorPanel);
+}
+
+void TDXR5xOutputPage::DisplayOutputPropertyPanelExecute()
+{
+    if (channel_ == OutputChannel::Present)
+        OpenPropertyDialog<TGraphicConfigDXR60OutputPropertyForm>(Sheet());
+    else
+        OpenPropertyDialog<TGraphicConfigDXR52OutputPropertyForm>(Sheet());
+}
+
+void TDXR5xOutputPage::ChangeOutputFormatterParameterExecute(QAction* sender)
+{
+    if (!CfgValueSource::Current().Exists())
+        throw MscSingleInstanceExceptions::EX_InstanceNotExists("VlCfgConfigManager");
+    const Parameter* parameter = ParameterTag(SlotButton(currentSlot_));
+    const std::optional<std::int32_t> value = OutputSlotValue(currentSlot_, plat::ImageList::BoundIndex(sender));
+    if (!parameter || !value)
+        return;
+    CommitParameterValue(*parameter, std::to_string(*value), true);
+}
+
+void TDXR5xOutputPage::ShowSlotBar(TOutputPart part)
+{
+    QFrame* const bars[] = {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig};
+    QFrame* bar = bars[int(part)];
+    for (QFrame* other : bars)
+        if (other != bar)
+            other->hide();
+    TOutputStripGeometry geometry;
+    geometry.groupWidth = OutputGroupBox->width();
+    geometry.imageTop = OutputImage->y();
+    geometry.barTop = BarTop;
+    geometry.titleBarWidth = OutputTitlePanelConfig->width();
+    geometry.labelBarWidth = OutputLabelHeaderPanelConfig->width();
+    geometry.barHeight = bar->height();
+    geometry.titleMainLeft = OutputTitleMainPanel->x();
+    geometry.titleMainWidth = OutputTitleMainPanel->width();
+    geometry.titleStripLeft = OutputTitlePanel->x();
+    geometry.labelMarkerLeft = OutputLabelMainPanelErrorPanel.panel->x();
+    geometry.labelMainLeft = OutputLabelMainPanel->x();
+    geometry.headerStripLeft = OutputLabelHeaderPanel->x();
+    geometry.footerStripLeft = OutputLabelFooterPanel->x();
+    geometry.labelStripWidth = OutputLabelHeaderPanel->width();
+    const TOutputCallout callout = OutputCallout(part, geometry);
+    bar->move(callout.barLeft, BarTop);
+    bar->show();
+    bar->raise();
+
+    const QColor background = NeutralColour(OutputGroupBox);
+    plat::Canvas& canvas = OutputImage->canvas();
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    canvas.pen.color = CalloutColour;
+    std::vector<QPoint> outline;
+    for (const TPoint& p : callout.outline)
+        outline.emplace_back(p.x, p.y);
+    canvas.Polyline(outline);
+    canvas.brush.color = CalloutColour;
+    canvas.FloodFill(callout.seed.x, callout.seed.y, CalloutColour, plat::FillStyle::Border);
+    canvas.brush.color = background;
+    if (callout.clearLine) {
+        canvas.pen.color = background;
+        canvas.MoveTo(callout.clearLine->first.x, callout.clearLine->first.y);
+        canvas.LineTo(callout.clearLine->second.x, callout.clearLine->second.y);
+    }
+}
+
+void TDXR5xOutputPage::OutputTitlePanelMouseMove()
+{
+    ShowSlotBar(TOutputPart::Title);
+}
+
+void TDXR5xOutputPage::OutputLabelHeaderPanelMouseMove()
+{
+    ShowSlotBar(TOutputPart::LabelHeader);
+}
+
+void TDXR5xOutputPage::OutputLabelFooterPanelMouseMove()
+{
+    ShowSlotBar(TOutputPart::LabelFooter);
+}
+
+void TDXR5xOutputPage::OutputHeader1ToolButtonMouseMove(QObject* sender)
+{
+    const int slot = SlotOf(sender);
+    if (slot == 0)
+        return;
+    QToolButton* button = SlotButton(slot);
+    const int picture = SlotPicture(button);
+    for (QAction* item : MenuOf(slot)->actions()) {
+        const bool shown = plat::ImageList::BoundIndex(item) == picture;
+        item->setChecked(shown);
+        if (shown)
+            SetPlainToolTip(button, item->text() + QStringLiteral("|"));
+    }
+    currentSlot_ = slot;
+}
+
+bool TDXR5xOutputPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        plat::RunGuarded([this, watched] { OutputHeader1ToolButtonMouseMove(watched); });
+    return TFormPage::eventFilter(watched, event);
+}
 
 void TDXR5xOutputPage::RefreshSection(const std::string& path, bool& handled)
 {
