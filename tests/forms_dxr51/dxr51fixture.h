@@ -11,7 +11,25 @@
 #include "tgraphicconfigdxr51form.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+// Once the modal dialog of class Dialog shows: act on it, then close it with OK or Cancel.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act, bool ok)
+{
+    QTimer::singleShot(0, [act, ok] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
 
 class Dxr51Fixture : public ::testing::Test {
 protected:

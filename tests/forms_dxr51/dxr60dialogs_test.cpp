@@ -18,21 +18,6 @@ namespace {
 using Change = testsupport::FakeMainWindow::Change;
 using Dxr60Dialogs = Dxr51Fixture;
 
-// Once the modal dialog of class Dialog shows: act on it, then close it with OK or Cancel.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act, bool ok)
-{
-    QTimer::singleShot(0, [act, ok] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-        if (ok)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-}
-
 } // namespace
 
 TEST_F(Dxr60Dialogs, CodeTypeDialogShowsAndBindsOnlyItsTypesControls)
