@@ -392,6 +392,21 @@ TEST_F(ReferenceCodePage, WithoutAConfigurationManagerNothingIsWrittenOrMarked)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(ReferenceCodePage, AValueThatIsNoNumberEndsTheDisplayQuietly)
+{
+    TDXR5xReferenceCodePage* page = OpenPage();
+    Set("reference_code.prororties.output_mode.switches", 9);
+    page->DisplayPageReferenceCodeExecute();
+    ASSERT_EQ(TabImageIndex(page->Sheet()), TFormHost::ErrorPicture);
+    // Already the page's mark stops there; the cursor comes back and what was shown stays.
+    source.Values(FullName(RefCodeComparePath(1, "compare_info")), "x", "0");
+    page->DisplayPageReferenceCodeExecute();
+    EXPECT_EQ(TabImageIndex(page->Sheet()), -1);
+    EXPECT_TRUE(page->ReferenceCode1Compare->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(main.changes.empty());
+}
+
 TEST_F(ReferenceCodePage, DialogModeListsFollowTheirCompareBoxes)
 {
     SetComparison(2, {1, 2, 1, 8, 0, 2});
