@@ -54,8 +54,26 @@ inline std::vector<testsupport::LayoutLeaf> Dxr51TestLeaves()
         leaves.push_back({std::string("communication.serial_0.") + name, "BYTE_SELECTION", "<0 >1", onOff});
     for (const char* code : {"refcode1", "refcode2"}) {
         leaves.push_back({std::string("reference_code.info.") + code + ".type", "BYTE_SELECTION", "<0 >C", types});
+        leaves.push_back({std::string("reference_code.info.") + code + ".length", "BYTE", "<0 >14"});
         leaves.push_back({std::string("reference_code.info.") + code + ".info", "STRING", "", {}, 20});
     }
+    for (const char* code : {"refcode1", "refcode2"}) {
+        const std::string link = std::string("reference_code.prororties.") + code + ".link_mode.";
+        leaves.push_back({link + "compare_type", "BIT", "<0 >1"});
+        leaves.push_back({link + "type_mode", "BYTE_SELECTION", "<0 >2", {{"NOT_EQUAL", 0}, {"EQUAL", 2}}});
+        leaves.push_back({link + "compare_length", "BIT", "<0 >1"});
+        leaves.push_back({link + "length_mode", "BYTE_SELECTION", "<0 >8", {{"NOT_EQUAL", 0}, {"EQUAL", 8}}});
+        leaves.push_back({link + "compare_info", "BIT", "<0 >1"});
+        leaves.push_back({link + "info_mode", "BYTE_SELECTION", "<0 >2", {{"NOT_EQUAL", 1}, {"EQUAL", 2}}});
+    }
+    leaves.push_back({"reference_code.prororties.teach_in.activate_teach_in_character", "CHARACTER", "<0 >7F"});
+    leaves.push_back({"reference_code.prororties.teach_in.deactivate_teach_in_character", "CHARACTER", "<0 >7F"});
+    leaves.push_back({"reference_code.prororties.teach_in.save_mode", "BYTE_SELECTION", "<0 >1", onOff});
+    leaves.push_back({"reference_code.prororties.dont_care_character", "CHARACTER", "<0 >7F"});
+    leaves.push_back({"reference_code.prororties.output_mode.switches",
+                      "BYTE_SELECTION",
+                      "<0 >5",
+                      {{"NONE", 0}, {"DIRECT", 1}, {"AND1", 2}, {"AND2", 3}, {"OR1", 4}, {"OR2", 5}}});
     leaves.push_back({"sensor.sensor0.inversion", "BIT", "<0 >1"});
     for (const char* name : {"debounce_time", "delay_on_time", "activation_time", "delay_off"})
         leaves.push_back({std::string("sensor.sensor0.") + name, "WORD", "<0 >2710"});

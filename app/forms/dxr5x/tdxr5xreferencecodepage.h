@@ -1,9 +1,12 @@
 #pragma once
 
-// The Reference code page of the DXR 5x/6x forms: the two reference codes, their comparison
-// presets and the comparison logic picture.
+// The Reference code page of the DXR 5x/6x forms: the two reference codes with their code types and
+// information, a compare preset for each, and a logic picture of how the comparisons switch the
+// outputs. The details of the comparison, teach-in, don't-care character and output mode are edited
+// in the reference code properties dialog.
 
 #include "dxr5xpages.h"
+#include "dxr5xreferencecodelogic.h"
 #include "tformpage.h"
 
 class QComboBox;
@@ -23,6 +26,7 @@ public:
     TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
 
     QGroupBox* ReferenceCodeGroupBox;
+    plat::PictureWidget* ReferenceCodeImage;
     QLabel* ReferenceCode1Label;
     QLabel* ReferenceCode2Label;
     QLabel* ReferenceCode1CompareLabel;
@@ -32,25 +36,46 @@ public:
     TZEB_CfgString* ReferenceCode1CodeInfo;
     TZEB_CfgCombo* ReferenceCode2CodeType;
     TZEB_CfgString* ReferenceCode2CodeInfo;
-    QComboBox* ReferenceCode1Compare;
-    QComboBox* ReferenceCode2Compare;
     TStateMarker ReferenceCode1CompareErrorPanel;
     TStateMarker ReferenceCode2CompareErrorPanel;
-    TStateMarker ReferenceCodePropertyErrorPanel;
-    QPushButton* ReferenceCodeProperty;
+    QComboBox* ReferenceCode1Compare;
+    QComboBox* ReferenceCode2Compare;
     plat::PictureWidget* ReferenceCodeSwitch1;
     plat::PictureWidget* ReferenceCodeSwitch2;
+    TStateMarker ReferenceCodePropertyErrorPanel;
+    QPushButton* ReferenceCodeProperty;
 
     // The caption table, then the three comparison presets of both lists.
     void InitLanguage() override;
 
+    // The whole page; nothing leaves it.
     virtual void DisplayPageReferenceCodeExecute();
-    // The info length that follows a reference code's info; sender is its info control.
+    // The preset the comparison of the combo's reference code shows; the combo stays disabled with
+    // the user text when it shows none.
+    void DisplayReferenceCodeCompareExecute(QComboBox* sender);
+    // The logic picture and the switch pictures.
+    void PaintReferenceCodeLogicExecute();
+    void DisplayReferenceCodePropertyStateExecute();
+    void DisplayReferenceCodePropertyPageExecute();
+    // The user chose a preset: its six values, the refresh on the last one. Nothing leaves it.
+    void ChangeReferenceCodeParameterExecute(QComboBox* sender);
+    // The info length that follows a reference code's information; sender is its info control.
     virtual void SetRefCodeInfoLegthExecute(TZEB_CfgBase* sender);
+    // Both switch pictures lead to the switch page.
+    void ReferenceCodeSwitch1Click();
+    void ReferenceCodeSwitch2Click();
 
     // What a changed path below "REFERENCE_CODE" redraws.
     void RefreshSection(const std::string& path, bool& handled);
 
+    // The boxes of the logic picture where the controls stand now.
+    TRefCodeLogicGeometry LogicGeometry() const;
+
 protected:
     const TDXR5xPages& pages_;
+
+private:
+    // 1 or 2 for the two compare combos, else 0.
+    int CodeOf(const QComboBox* compare) const;
+    void ShowSwitchPage();
 };
