@@ -76,6 +76,15 @@ std::uint8_t GetParameterTreeState(const VlCfgConfigLayout::Parameter* parameter
     return TreeState(source, *parameter);
 }
 
+std::int32_t ActualParameterNumber(const std::string& path)
+{
+    CfgValueSource& source = CfgValueSource::Current();
+    const Parameter* parameter = source.Exists() ? source.FindParameter(path) : nullptr;
+    if (!parameter)
+        throw std::runtime_error(path + " is not in the layout");
+    return NumberOf(source.GetValue(parameter->GetFullName(), VlCfgConfigManager::ActualConfigDataId()), *parameter);
+}
+
 std::uint8_t GatherParameterState(const std::vector<std::string>& paths) noexcept
 {
     std::uint8_t state = 0;
