@@ -1,6 +1,7 @@
 #include "protocolstack.h"
 
 #include "cfgcommunication.h"
+#include "framepicture.h"
 #include "langreader.h"
 #include "programmessages.h"
 #include "protocol/comwinntserialdevice.h"
@@ -88,21 +89,6 @@ bool Exists()
     return MscSingleInstance<PtkInterface>::InstanceExists();
 }
 
-std::string CharacterName(int code)
-{
-    char key[16];
-    std::snprintf(key, sizeof key, "ascii_%03X", static_cast<unsigned>(code));
-    const std::string text = Text("ASCII", key);
-    // Entries laid out like the list entries name the character after "Hex"; plain names stand alone.
-    const size_t hex = text.find("Hex");
-    const std::string name = hex == std::string::npos ? text : text.substr(hex + 3);
-    std::string result;
-    for (char c : name)
-        if (c != ' ')
-            result += c;
-    return result;
-}
-
 std::array<std::string, 10> Summary(const CommunicationOptions& o)
 {
     std::array<std::string, 10> panels;
@@ -116,21 +102,9 @@ std::array<std::string, 10> Summary(const CommunicationOptions& o)
         address = CommunicationSettings::AddressValue(o.address);
     } catch (...) {}
     if (o.protocol == 0 && TextsLoaded()) {
-        std::string picture = Text("COMMUNICATION_DIALOG", "label_prot_framing_witout_ack") + " [ ";
-        auto characters = [&picture](const std::array<int, 3>& items) {
-            for (int item : items)
-                if (item > 0)
-                    picture += "<" + CharacterName(item) + ">";
-        };
-        characters(o.prefix);
-        picture += "<Data>";
-        if (o.checksum >= 1 && o.checksum <= 3)
-            picture +=
-                "<" +
-                Text("CONFIGURATION", "communication.serial_0.framing.bcc_mode.mode" + std::to_string(o.checksum)) +
-                ">";
-        characters(o.suffix);
-        panels[1] = picture + " ] ";
+        panels[1] = Text("COMMUNICATION_DIALOG", "label_prot_framing_witout_ack") + " [ " +
+                    FrameCharacters({o.prefix.begin(), o.prefix.end()}) + FrameDataText + FrameBlockCheck(o.checksum) +
+                    FrameCharacters({o.suffix.begin(), o.suffix.end()}) + " ] ";
     }
     switch (o.net) {
     case 0:

@@ -21,7 +21,5 @@ bool Exists();
 
 // The texts of status panels 1 to 9 (index 0 unused). Language texts are used when loaded.
 std::array<std::string, 10> Summary(const CommunicationOptions& options);
-// The name of a character in the frame picture ("STX"), from section "ASCII".
-std::string CharacterName(int code);
 
 } // namespace ProtocolStack

@@ -83,6 +83,15 @@ std::int32_t ActualNumber(const VlCfgConfigLayout::Parameter& parameter)
         parameter);
 }
 
+std::int32_t ActualParameterNumber(const std::string& path)
+{
+    CfgValueSource& source = CfgValueSource::Current();
+    const Parameter* parameter = source.Exists() ? source.FindParameter(path) : nullptr;
+    if (!parameter)
+        throw std::runtime_error(path + " is not in the layout");
+    return ActualNumber(*parameter);
+}
+
 std::uint8_t GatherParameterState(const std::vector<std::string>& paths) noexcept
 {
     std::uint8_t state = 0;

@@ -26,6 +26,10 @@ std::uint8_t GetParameterTreeState(const VlCfgConfigLayout::Parameter* parameter
 // The actual value of a numeric parameter; a value that cannot be read or is no number leaves as an
 // exception.
 std::int32_t ActualNumber(const VlCfgConfigLayout::Parameter& parameter);
+// The actual value of the parameter of a dotted path as a decimal number, as pages read values for
+// their own logic. Throws without a source, for a path the layout lacks and for a text that is no
+// number.
+std::int32_t ActualParameterNumber(const std::string& path);
 
 // The OR of the states of the paths in order; a missing path adds nothing, and the first failure
 // ends the gathering, keeping what was gathered.

@@ -1,5 +1,10 @@
 #include "tdxr5xcommunicationpage.h"
 
+#include "dialogopener.h"
+#include "parameterstate.h"
+#include "qt/guardedslot.h"
+#include "tgraphicconfigdxr60communicationpropertiesform.h"
+#include "tgraphicconfigformbase.h"
 #include "tzeb_cfgcombo.h"
 
 #include <QGroupBox>
@@ -12,15 +17,14 @@ TDXR5xCommunicationPage::TDXR5xCommunicationPage(TGraphicConfigFormBase& form, c
       interfacePath_("communication.serial_" + std::to_string(serial))
 {
     const QString prefix = QString::fromLatin1(sheetName);
-    CommunicationGroupBox = Named<QGroupBox>(Sheet(), prefix + QStringLiteral("GroupBox"));
-    CommunicationGroupBox->setGeometry(10, 6, 532, 333);
-    int top = 20;
+    CommunicationGroupBox = Named<QGroupBox>(Sheet(), prefix + QStringLiteral("GroupBox"), {10, 10, 532, 262});
+    int top = 25;
     const auto combo = [&](const char* name, const char* member) {
         auto* control = Named<TZEB_CfgCombo>(CommunicationGroupBox, prefix + QString::fromLatin1(name));
-        control->SetCmpLabelSize(150);
-        control->SetCmpComponentSize(200);
+        control->SetCmpLabelSize(170);
+        control->SetCmpComponentSize(300);
         control->move(10, top);
-        top += 32;
+        top += 36;
         Bind(control, interfacePath_ + member);
         return control;
     };
@@ -28,22 +32,21 @@ TDXR5xCommunicationPage::TDXR5xCommunicationPage(TGraphicConfigFormBase& form, c
     CommunicationDatamode = combo("Datamode", ".datamode");
     CommunicationHandshake = combo("Handshake", ".handshake");
     CommunicationProtocol = combo("Protocol", ".protocol");
-    CommunicationPropertyErrorPanel = AddMarker(CommunicationGroupBox, prefix + QStringLiteral("PropertyErrorPanel"),
+    Monitor = TDXR5xFrameMonitor::Create(CommunicationGroupBox, prefix, 9, 205);
+    CommunicationMonitorGroupBox = Monitor.box;
+    CommunicationMonitorPrefixLabel = Monitor.prefix;
+    CommunicationMonitorAddressLabel = Monitor.address;
+    CommunicationMonitorDataLabel = Monitor.data;
+    CommunicationMonitorBCCLabel = Monitor.blockCheck;
+    CommunicationMonitorPostfixLabel = Monitor.postfix;
+
+    CommunicationPropertyErrorPanel = AddMarker(Sheet(), prefix + QStringLiteral("PropertyErrorPanel"),
                                                 prefix + QStringLiteral("PropertyErrorImage"), CommunicationGroupBox);
-    CommunicationPropertyErrorPanel.panel->setGeometry(405, 20, 117, 23);
+    CommunicationPropertyErrorPanel.panel->setGeometry(425, 282, 117, 25);
     CommunicationProperty =
-        Named<QPushButton>(CommunicationPropertyErrorPanel.panel, prefix + QStringLiteral("Property"));
-    CommunicationProperty->setGeometry(16, 1, 100, 21);
-    const auto monitor = [&](const char* name) {
-        auto* label = Named<QLabel>(CommunicationGroupBox, prefix + QStringLiteral("Monitor") +
-                                                               QString::fromLatin1(name) + QStringLiteral("Label"));
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    };
-    CommunicationMonitorPrefixLabel = monitor("Prefix");
-    CommunicationMonitorAddressLabel = monitor("Address");
-    CommunicationMonitorDataLabel = monitor("Data");
-    CommunicationMonitorPostfixLabel = monitor("Postfix");
+        Named<QPushButton>(CommunicationPropertyErrorPanel.panel, prefix + QStringLiteral("Property"), {20, 1, 95, 23});
+    connect(CommunicationProperty, &QPushButton::clicked, this,
+            [this] { plat::RunGuarded([this] { DisplayCommunicationPropertyPanelExecute(CommunicationProperty); }); });
 
     Caption(Sheet(), "CONFIGURATION", interfacePath_);
     Caption(CommunicationProperty, "BUTTONS", "properties");
@@ -59,5 +62,60 @@ void TDXR5xCommunicationPage::InitComponent()
 
 void TDXR5xCommunicationPage::DisplayPageCommunicationExecute()
 {
-    DisplayFrame(interfacePath_.c_str(), BoundControls(), nullptr);
+    try {
+        DisplayFrame(interfacePath_.c_str(), BoundControls(), [this] {
+            if (!CfgValueSource::Current().Exists())
+                return;
+            DisplayCommunicationPropertyStateExecute();
+            DisplayCommunicationMonitorExecute();
+        });
+    } catch (...) {
+        // A framing value that cannot be read leaves the picture as far as it was drawn.
+    }
+}
+
+std::vector<std::string> TDXR5xCommunicationPage::FramingStatePaths(int protocol) const
+{
+    const bool acknowledge = protocol == ProtocolFramingWithAck && FirstInterface();
+    if (protocol != ProtocolFraming && !acknowledge)
+        return {};
+    const std::string framing = interfacePath_ + ".framing.";
+    std::vector<std::string> paths{framing + "addressformat", framing + "bcc_mode"};
+    if (FirstInterface())
+        paths.push_back(framing + "ini_soft_address");
+    for (const char* part : {"prefix1", "prefix2", "prefix3", "postfix1", "postfix2", "postfix3"})
+        paths.push_back(framing + part);
+    if (acknowledge)
+        for (const char* part : {".acknowledge.timeout_ack", ".acknowledge.delay_after_nak"})
+            paths.push_back(interfacePath_ + part);
+    return paths;
+}
+
+void TDXR5xCommunicationPage::DisplayCommunicationPropertyStateExecute()
+{
+    const std::vector<std::string> paths = FramingStatePaths(CommunicationProtocol->CmpValueActual());
+    CommunicationProperty->setEnabled(!paths.empty());
+    ShowMarker(GatherParameterState(paths), CommunicationPropertyErrorPanel, CommunicationGroupBox);
+}
+
+void TDXR5xCommunicationPage::DisplayCommunicationMonitorExecute()
+{
+    const std::string framing = interfacePath_ + ".framing.";
+    TDXR5xFraming values;
+    for (int i = 0; i < 3; ++i)
+        values.prefix[i] = ActualParameterNumber(framing + "prefix" + std::to_string(i + 1));
+    for (int i = 0; i < 3; ++i)
+        values.postfix[i] = ActualParameterNumber(framing + "postfix" + std::to_string(i + 1));
+    if (FirstInterface())
+        values.address = ActualParameterNumber(framing + "ini_soft_address");
+    values.bccMode = ActualParameterNumber(framing + "bcc_mode");
+    values.addressFormat = ActualParameterNumber(framing + "addressformat");
+    Monitor.Show(ComposeFrameTexts(values, FirstInterface()));
+}
+
+void TDXR5xCommunicationPage::DisplayCommunicationPropertyPanelExecute(QObject*)
+{
+    const int tag = DialogTag();
+    OpenPropertyDialog<TGraphicConfigDXR60CommunicationPropertiesForm>(
+        &Form(), [tag](TGraphicConfigDXR60CommunicationPropertiesForm& dialog) { dialog.Tag = tag; });
 }

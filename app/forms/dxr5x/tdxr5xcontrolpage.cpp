@@ -1,87 +1,139 @@
 #include "tdxr5xcontrolpage.h"
 
+#include "dxr5xcontrollogic.h"
+#include "formhost.h"
+#include "langtext.h"
+#include "parameterstate.h"
 #include "qt/picturewidget.h"
+#include "tdxr5xdecodepage.h"
+#include "tdxr5xsensorpage.h"
+#include "tgraphicconfigformbase.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgchar.h"
 #include "tzeb_cfgnumeric.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int CheckLeft = 3;
+constexpr int ValueLeft = 198;
+constexpr int ValueWidth = 65;
+constexpr int ValueHeight = 25;
+constexpr int SwitchCaption = 148;
+constexpr int WideCaption = 260;
+constexpr int SensorCaption = 230;
+const QColor InvertedArrow(0, 128, 0);
+const QColor DecodeSymbolColour(128, 128, 128);
+
+} // namespace
 
 TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
     : TFormPage(form, "Control", QStringLiteral("Control")), pages_(pages)
 {
-    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox", {10, 6, 532, 165});
-    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox", {10, 177, 532, 165});
+    ControlImage = NamedPicture(Sheet(), "ControlImage", {0, 0, 552, 370});
+    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox", {10, 10, 320, 130});
+    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox", {10, 149, 320, 158});
+    ControlDecodeSymbolImage = NamedPicture(Sheet(), "ControlDecodeSymbolImage", {472, 98, 71, 96});
+    ControlDecodeSymbolImage->setCursor(Qt::PointingHandCursor);
 
-    int top = 0;
-    const auto place = [&top](TZEB_CfgBase* control, int left) {
-        control->move(left, top);
-        return control;
-    };
-    const auto bit = [&](QGroupBox* box, const char* name) {
-        top += 30;
+    const auto bit = [](QGroupBox* box, const char* name, int top, int caption) {
         auto* control = Named<TZEB_CfgBit>(box, name);
-        control->SetCmpLabelSize(230);
-        place(control, 40);
+        control->SetCmpLabelSize(caption);
+        control->move(CheckLeft, top);
         return control;
     };
-    const auto numeric = [&](QGroupBox* box, const char* name) {
-        auto* control = Named<TZEB_CfgNumeric>(box, name);
+    const auto value = [](auto* control, int top) {
         control->SetCmpLabelSize(0);
-        control->SetCmpComponentSize(90);
-        place(control, 300);
-        return control;
-    };
-    const auto character = [&](QGroupBox* box, const char* name) {
-        auto* control = Named<TZEB_CfgChar>(box, name);
-        control->SetCmpLabelSize(0);
-        control->SetCmpComponentSize(120);
-        place(control, 300);
-        return control;
-    };
-    top = -15;
-    ControlActivationSensor1 = bit(ControlActivationGroupBox, "ControlActivationSensor1");
-    ControlActivationCommandCharacter = bit(ControlActivationGroupBox, "ControlActivationCommandCharacter");
-    ControlActivationCommandCharacterValue =
-        character(ControlActivationGroupBox, "ControlActivationCommandCharacterValue");
-    ControlActivationAutostartAfterEnd = bit(ControlActivationGroupBox, "ControlActivationAutostartAfterEnd");
-    ControlActivationTimeBetweenDecodeActivation =
-        bit(ControlActivationGroupBox, "ControlActivationTimeBetweenDecodeActivation");
-    ControlActivationTimeBetweenDecodeActivationValue =
-        numeric(ControlActivationGroupBox, "ControlActivationTimeBetweenDecodeActivationValue");
-    top = -15;
-    ControlDeactivationSensor1 = bit(ControlDeactivationGroupBox, "ControlDeactivationSensor1");
-    ControlDeactivationCommandCharacter = bit(ControlDeactivationGroupBox, "ControlDeactivationCommandCharacter");
-    ControlDeactivationCommandCharacterValue =
-        character(ControlDeactivationGroupBox, "ControlDeactivationCommandCharacterValue");
-    ControlDeactivationReadingSecurityValue =
-        bit(ControlDeactivationGroupBox, "ControlDeactivationReadingSecurityValue");
-    ControlDeactivationDecodeTimeoutTime = bit(ControlDeactivationGroupBox, "ControlDeactivationDecodeTimeoutTime");
-    ControlDeactivationDecodeTimeoutTimeValue =
-        numeric(ControlDeactivationGroupBox, "ControlDeactivationDecodeTimeoutTimeValue");
-    ControlDeactivationScansWithoutData = bit(ControlDeactivationGroupBox, "ControlDeactivationScansWithoutData");
-    ControlDeactivationScansWithoutDataValue =
-        numeric(ControlDeactivationGroupBox, "ControlDeactivationScansWithoutDataValue");
-    ControlActivationSensor1Image =
-        NamedPicture(ControlActivationGroupBox, "ControlActivationSensor1Image", {10, 20, 24, 24});
-    ControlDeactivationSensor1Image =
-        NamedPicture(ControlDeactivationGroupBox, "ControlDeactivationSensor1Image", {10, 20, 24, 24});
-    ControlDecodeSymbolImage = NamedPicture(ControlActivationGroupBox, "ControlDecodeSymbolImage", {470, 20, 40, 40});
-
-    // The page switches these itself; they write nothing of their own.
-    for (TZEB_CfgBase* control : {static_cast<TZEB_CfgBase*>(ControlActivationTimeBetweenDecodeActivation),
-                                  static_cast<TZEB_CfgBase*>(ControlDeactivationDecodeTimeoutTime),
-                                  static_cast<TZEB_CfgBase*>(ControlDeactivationScansWithoutData)})
-        control->SetCmpCfgManEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             ControlActivationSensor1, ControlActivationCommandCharacter, ControlDeactivationSensor1,
-             ControlDeactivationCommandCharacter, ControlActivationCommandCharacterValue,
-             ControlActivationTimeBetweenDecodeActivationValue, ControlDeactivationCommandCharacterValue,
-             ControlDeactivationDecodeTimeoutTimeValue, ControlDeactivationScansWithoutDataValue})
+        control->SetCmpComponentSize(ValueWidth);
+        control->SetCmpComponentHeight(ValueHeight);
+        control->move(ValueLeft, top);
         control->setEnabled(false);
+        return control;
+    };
+    const auto unit = [](QGroupBox* box, const char* name) {
+        auto* label = Named<QLabel>(box, name, {285, 100, 30, 17});
+        label->setText(QStringLiteral("ms"));
+        label->setEnabled(false);
+        return label;
+    };
+    const auto sensorImage = [](QGroupBox* box, const char* name) {
+        plat::PictureWidget* image = NamedPicture(box, name, {280, 13, 30, 25});
+        image->setCursor(Qt::PointingHandCursor);
+        image->setEnabled(false);
+        return image;
+    };
+
+    QGroupBox* a = ControlActivationGroupBox;
+    ControlActivationSensor1Image = sensorImage(a, "ControlActivationSensor1Image");
+    ControlActivationSensor1 = bit(a, "ControlActivationSensor1", 15, SensorCaption);
+    ControlActivationAutostartAfterEnd = bit(a, "ControlActivationAutostartAfterEnd", 40, WideCaption);
+    ControlActivationCommandCharacter = bit(a, "ControlActivationCommandCharacter", 64, SwitchCaption);
+    ControlActivationCommandCharacterValue =
+        value(Named<TZEB_CfgChar>(a, "ControlActivationCommandCharacterValue"), 62);
+    ControlActivationTimeBetweenDecodeActivation =
+        bit(a, "ControlActivationTimeBetweenDecodeActivation", 92, SwitchCaption);
+    ControlActivationTimeBetweenDecodeActivationValue =
+        value(Named<TZEB_CfgNumeric>(a, "ControlActivationTimeBetweenDecodeActivationValue"), 90);
+    ControlActivationTimeBetweenDecodeActivationValueUnit =
+        unit(a, "ControlActivationTimeBetweenDecodeActivationValueUnit");
+
+    QGroupBox* d = ControlDeactivationGroupBox;
+    ControlDeactivationSensor1Image = sensorImage(d, "ControlDeactivationSensor1Image");
+    ControlDeactivationSensor1 = bit(d, "ControlDeactivationSensor1", 15, WideCaption);
+    ControlDeactivationReadingSecurityValue = bit(d, "ControlDeactivationReadingSecurityValue", 40, WideCaption);
+    ControlDeactivationCommandCharacter = bit(d, "ControlDeactivationCommandCharacter", 64, SwitchCaption);
+    ControlDeactivationCommandCharacterValue =
+        value(Named<TZEB_CfgChar>(d, "ControlDeactivationCommandCharacterValue"), 62);
+    ControlDeactivationDecodeTimeoutTime = bit(d, "ControlDeactivationDecodeTimeoutTime", 92, SwitchCaption);
+    ControlDeactivationDecodeTimeoutTimeValue =
+        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationDecodeTimeoutTimeValue"), 90);
+    ControlDeactivationDecodeTimeoutTimeValueUnit = unit(d, "ControlDeactivationDecodeTimeoutTimeValueUnit");
+    ControlDeactivationScansWithoutData = bit(d, "ControlDeactivationScansWithoutData", 122, SwitchCaption);
+    ControlDeactivationScansWithoutDataValue =
+        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationScansWithoutDataValue"), 120);
+
+    // The page derives these; the sensor and command-character boxes are never the user's to click.
+    for (TZEB_CfgBit* control : {ControlActivationTimeBetweenDecodeActivation, ControlDeactivationDecodeTimeoutTime,
+                                 ControlDeactivationScansWithoutData})
+        control->SetCmpCfgManEnabled(false);
     for (TZEB_CfgBit* control : {ControlActivationSensor1, ControlActivationCommandCharacter,
-                                 ControlDeactivationSensor1, ControlDeactivationCommandCharacter})
+                                 ControlDeactivationSensor1, ControlDeactivationCommandCharacter}) {
+        control->setEnabled(false);
         control->SetCmpValueStandard(true);
+    }
+    ControlActivationTimeBetweenDecodeActivation->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlActivationTimeBetweenDecodeActivationComponentChange();
+    };
+    ControlDeactivationDecodeTimeoutTime->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlDeactivationDecodeTimeoutTimeComponentChange();
+    };
+    ControlDeactivationScansWithoutData->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlDeactivationScansWithoutDataComponentChange();
+    };
+    ControlActivationCommandCharacter->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlActivationCommandCharacterComponentChange();
+    };
+    ControlDeactivationCommandCharacter->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlDeactivationCommandCharacterComponentChange();
+    };
+    ControlActivationSensor1->OnComponentChange = [this](TZEB_CfgBase*) { ControlActivationSensor1ComponentChange(); };
+    ControlDeactivationSensor1->OnComponentChange = [this](TZEB_CfgBase*) {
+        ControlDeactivationSensor1ComponentChange();
+    };
+    connect(ControlDecodeSymbolImage, &plat::PictureWidget::mouseUp, this,
+            [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
+                if (button == Qt::LeftButton)
+                    ControlDecodeSymbolImageClick();
+            });
+    for (plat::PictureWidget* image : {ControlActivationSensor1Image, ControlDeactivationSensor1Image})
+        connect(image, &plat::PictureWidget::mouseUp, this,
+                [this](Qt::MouseButton button, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
+                    if (button == Qt::LeftButton)
+                        ControlActivationSensor1ImageClick();
+                });
 
     Caption(Sheet(), "CONFIGURATION", "control");
     Caption(ControlActivationGroupBox, "CONFIGURATION", "control.activation");
@@ -122,5 +174,206 @@ void TDXR5xControlPage::InitComponent()
 
 void TDXR5xControlPage::DisplayPageControlExecute()
 {
-    DisplayFrame("control", BoundControls(), nullptr);
+    const bool outer = displaying_;
+    displaying_ = true;
+    try {
+        DisplayFrame("control", BoundControls(), [this] {
+            if (!CfgValueSource::Current().Exists())
+                return;
+            ReadSensorState();
+            ControlActivationSensor1->SetCmpValueActual(sensorMode_ != 0);
+            ControlActivationCommandCharacter->SetCmpValueActual(
+                ControlActivationCommandCharacterValue->CmpValueActual() != 0);
+            DeriveSwitch(ControlActivationTimeBetweenDecodeActivation,
+                         ControlActivationTimeBetweenDecodeActivationValue,
+                         ControlActivationTimeBetweenDecodeActivationValueUnit);
+            ControlDeactivationSensor1->SetCmpValueActual(sensorMode_ != 0);
+            ControlDeactivationCommandCharacter->SetCmpValueActual(
+                ControlDeactivationCommandCharacterValue->CmpValueActual() != 0);
+            DeriveSwitch(ControlDeactivationDecodeTimeoutTime, ControlDeactivationDecodeTimeoutTimeValue,
+                         ControlDeactivationDecodeTimeoutTimeValueUnit);
+            DeriveSwitch(ControlDeactivationScansWithoutData, ControlDeactivationScansWithoutDataValue, nullptr);
+            PaintControlLogicExecute();
+        });
+    } catch (...) {
+        // The page stays as far as it was drawn.
+    }
+    displaying_ = outer;
+}
+
+void TDXR5xControlPage::ReadSensorState()
+{
+    try {
+        if (!FindParameterByPath("sensor.sensor0.mode"))
+            return;
+        sensorMode_ = ActualParameterNumber("sensor.sensor0.mode");
+        if (FindParameterByPath("sensor.sensor0.function"))
+            sensorFunction_ = ActualParameterNumber("sensor.sensor0.function");
+    } catch (...) {
+        // What was read before stays.
+    }
+}
+
+void TDXR5xControlPage::DeriveSwitch(TZEB_CfgBit* box, TZEB_CfgNumeric* value, QLabel* unit)
+{
+    const bool on = value->CmpValueActual() != 0;
+    box->SetCmpValueActual(on);
+    value->setEnabled(on);
+    if (unit)
+        unit->setEnabled(on);
+}
+
+void TDXR5xControlPage::SwitchChanged(TZEB_CfgBit* box, TZEB_CfgNumeric* value, QLabel* unit)
+{
+    const bool on = box->CmpValueActual();
+    value->setEnabled(on);
+    if (unit)
+        unit->setEnabled(on);
+    // Only the user's untick clears the value; a display that unticks the box only shows it.
+    if (!on && !displaying_)
+        value->SetCmpValueActual(value->CmpValueMinimum());
+}
+
+void TDXR5xControlPage::ControlActivationTimeBetweenDecodeActivationComponentChange()
+{
+    SwitchChanged(ControlActivationTimeBetweenDecodeActivation, ControlActivationTimeBetweenDecodeActivationValue,
+                  ControlActivationTimeBetweenDecodeActivationValueUnit);
+}
+
+void TDXR5xControlPage::ControlDeactivationDecodeTimeoutTimeComponentChange()
+{
+    SwitchChanged(ControlDeactivationDecodeTimeoutTime, ControlDeactivationDecodeTimeoutTimeValue,
+                  ControlDeactivationDecodeTimeoutTimeValueUnit);
+}
+
+void TDXR5xControlPage::ControlDeactivationScansWithoutDataComponentChange()
+{
+    SwitchChanged(ControlDeactivationScansWithoutData, ControlDeactivationScansWithoutDataValue, nullptr);
+}
+
+void TDXR5xControlPage::ControlActivationCommandCharacterComponentChange()
+{
+    ControlActivationCommandCharacterValue->setEnabled(ControlActivationCommandCharacter->CmpValueActual());
+    DisplayPageControlExecute();
+}
+
+void TDXR5xControlPage::ControlDeactivationCommandCharacterComponentChange()
+{
+    ControlDeactivationCommandCharacterValue->setEnabled(ControlDeactivationCommandCharacter->CmpValueActual());
+    DisplayPageControlExecute();
+}
+
+void TDXR5xControlPage::ControlActivationSensor1ComponentChange()
+{
+    DisplayPageControlExecute();
+}
+
+void TDXR5xControlPage::ControlDeactivationSensor1ComponentChange()
+{
+    DisplayPageControlExecute();
+}
+
+void TDXR5xControlPage::ControlDecodeSymbolImageClick()
+{
+    if (QTabWidget* tabs = Form().PageControl(); tabs && pages_.decode)
+        tabs->setCurrentWidget(pages_.decode->Sheet());
+}
+
+void TDXR5xControlPage::ControlActivationSensor1ImageClick()
+{
+    if (QTabWidget* tabs = Form().PageControl(); tabs && pages_.sensor)
+        tabs->setCurrentWidget(pages_.sensor->Sheet());
+}
+
+void TDXR5xControlPage::PaintSensorImage(plat::PictureWidget* image, bool on, bool rising)
+{
+    plat::Canvas& canvas = image->canvas();
+    canvas.brush = {NeutralColour(ControlActivationGroupBox), plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    if (sensorFunction_ != SensorFunctionDecoder)
+        return;
+    const bool inverted = pages_.sensor && pages_.sensor->Sensor1Inversion->CmpValueActual();
+    const QColor frame =
+        TFormHost::Colour(on ? TFormHost::ColourRole::PaintGeneral : TFormHost::ColourRole::PaintDisable);
+    const QColor signal =
+        TFormHost::Colour(on ? TFormHost::ColourRole::PaintSignal : TFormHost::ColourRole::PaintDisable);
+    const TSensorSymbol symbol = SensorSymbol(canvas.Width(), canvas.Height(), rising);
+    canvas.pen = {frame, 1};
+    canvas.Polyline(symbol.frame);
+    canvas.pen = {signal, 2};
+    canvas.Polyline(symbol.edge);
+    canvas.pen = {inverted ? InvertedArrow : signal, 2};
+    canvas.Polyline(symbol.arrow);
+    canvas.pen = {};
+}
+
+void TDXR5xControlPage::PaintControlLogicExecute()
+{
+    const QColor background = NeutralColour(ControlActivationGroupBox);
+    plat::Canvas& canvas = ControlImage->canvas();
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.font = Sheet()->font();
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    plat::Canvas& symbol = ControlDecodeSymbolImage->canvas();
+    symbol.brush = {background, plat::BrushStyle::Solid};
+    symbol.pen = {DecodeSymbolColour, 1};
+    symbol.FillRect(0, 0, symbol.Width(), symbol.Height());
+
+    ControlDeactivationReadingSecurityValue->SetCmpLabelSize(WideCaption);
+    const bool decoder = sensorFunction_ == SensorFunctionDecoder;
+    for (plat::PictureWidget* image : {ControlActivationSensor1Image, ControlDeactivationSensor1Image}) {
+        image->setVisible(decoder);
+        image->setEnabled(decoder);
+    }
+    if (decoder)
+        ControlDeactivationSensor1->SetCmpLabelSize(SensorCaption);
+    const bool inverted = pages_.sensor && pages_.sensor->Sensor1Inversion->CmpValueActual();
+    // The deactivation picture shows the opposite edge: the sensor ends decoding when it falls.
+    PaintSensorImage(ControlActivationSensor1Image, ControlActivationSensor1->CmpValueActual(), !inverted);
+    PaintSensorImage(ControlDeactivationSensor1Image, ControlDeactivationSensor1->CmpValueActual(), inverted);
+
+    TControlSources sources;
+    sources.sensorFunction = sensorFunction_;
+    sources.activationSensor = ControlActivationSensor1->CmpValueActual();
+    sources.activationCommand = ControlActivationCommandCharacter->CmpValueActual();
+    sources.autostart = ControlActivationAutostartAfterEnd->CmpValueActual();
+    sources.timeBetween = ControlActivationTimeBetweenDecodeActivation->CmpValueActual();
+    sources.deactivationSensor = ControlDeactivationSensor1->CmpValueActual();
+    sources.deactivationCommand = ControlDeactivationCommandCharacter->CmpValueActual();
+    sources.readingSecurity = ControlDeactivationReadingSecurityValue->CmpValueActual();
+    sources.decodeTimeout = ControlDeactivationDecodeTimeoutTime->CmpValueActual();
+    sources.scansWithoutData = ControlDeactivationScansWithoutData->CmpValueActual();
+    const std::array<bool, 4> activationOn = ActivationInputsOn(sources);
+    const std::array<bool, 5> deactivationOn = DeactivationInputsOn(sources);
+    const TZEB_CfgBit* activationBoxes[] = {ControlActivationSensor1, ControlActivationCommandCharacter,
+                                            ControlActivationAutostartAfterEnd,
+                                            ControlActivationTimeBetweenDecodeActivation};
+    const TZEB_CfgBit* deactivationBoxes[] = {
+        ControlDeactivationSensor1, ControlDeactivationCommandCharacter, ControlDeactivationReadingSecurityValue,
+        ControlDeactivationDecodeTimeoutTime, ControlDeactivationScansWithoutData};
+    std::vector<TLogicInput> activation;
+    for (size_t i = 0; i < activationOn.size(); ++i)
+        activation.push_back({activationOn[i], activationBoxes[i]->y()});
+    std::vector<TLogicInput> deactivation;
+    for (size_t i = 0; i < deactivationOn.size(); ++i)
+        deactivation.push_back({deactivationOn[i], deactivationBoxes[i]->y()});
+    DrawLogicStrokes(canvas,
+                     ControlLogicStrokes(ControlActivationGroupBox->geometry(), ControlDeactivationGroupBox->geometry(),
+                                         activation, deactivation),
+                     Qt::black);
+
+    symbol.Polyline(DecodeSymbolOutline(symbol.Width()));
+    try {
+        if (LangTextsExist()) {
+            symbol.font = ControlDecodeSymbolImage->font();
+            symbol.fontColor = DecodeSymbolColour;
+            const QString text = DecodeSymbolText(LangText("CONFIGURATION", "decode"), symbol.Width(),
+                                                  [&symbol](const QString& t) { return symbol.TextWidth(t); });
+            symbol.TextOut(5, 40, text);
+        }
+    } catch (...) {
+        // The symbol stays without its caption.
+    }
 }

@@ -1,0 +1,48 @@
+#include "framepicture.h"
+
+#include "langreader.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string CharacterText(int code)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "ascii_%03X", static_cast<unsigned>(code));
+    return LangReader::GetText("ASCII", key);
+}
+
+} // namespace
+
+std::string FrameCharacterName(int code)
+{
+    const std::string text = CharacterText(code);
+    // Texts laid out like the character lists ("02     02 Hex    STX") name the character after
+    // "Hex"; our plain names stand alone.
+    const size_t hex = text.find("Hex");
+    const std::string name = hex == std::string::npos ? text : text.substr(hex + 3);
+    std::string result;
+    for (char c : name)
+        if (c != ' ')
+            result += c;
+    return result;
+}
+
+std::string FrameCharacters(const std::vector<int>& codes)
+{
+    std::string picture;
+    for (int code : codes)
+        if (code > 0 && !CharacterText(code).empty())
+            picture += "<" + FrameCharacterName(code) + ">";
+    return picture;
+}
+
+std::string FrameBlockCheck(int mode)
+{
+    if (mode < 1 || mode > 3)
+        return {};
+    return "<" +
+           LangReader::GetText("CONFIGURATION", "communication.serial_0.framing.bcc_mode.mode" + std::to_string(mode)) +
+           ">";
+}

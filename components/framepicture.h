@@ -1,0 +1,19 @@
+#pragma once
+
+// The pieces of a host telegram's frame picture ("<STX><Data><BCC2><CR>") that the communication
+// dialog and the graphical forms show alike. Plain logic over the language texts; the callers check
+// that texts are loaded.
+
+#include <string>
+#include <vector>
+
+// The data part, which every frame picture shows.
+inline constexpr const char* FrameDataText = "<Data>";
+
+// The name of a character code from section "ASCII" ("ascii_" and three upper-case hexadecimal
+// digits): the text after its first "Hex" when it holds one, else the whole text; blanks left out.
+std::string FrameCharacterName(int code);
+// "<name>" for each code above 0 whose "ASCII" text is not empty, in order.
+std::string FrameCharacters(const std::vector<int>& codes);
+// "<" + the text of block check mode 1, 2 or 3 + ">"; empty for any other mode.
+std::string FrameBlockCheck(int mode);
