@@ -76,6 +76,13 @@ std::uint8_t GetParameterTreeState(const VlCfgConfigLayout::Parameter* parameter
     return TreeState(source, *parameter);
 }
 
+std::int32_t GetActualIntValue(const VlCfgConfigLayout::Parameter& parameter)
+{
+    return NumberOf(
+        CfgValueSource::Current().GetValue(parameter.GetFullName(), VlCfgConfigManager::ActualConfigDataId()),
+        parameter);
+}
+
 std::uint8_t GatherParameterState(const std::vector<std::string>& paths) noexcept
 {
     std::uint8_t state = 0;

@@ -23,6 +23,10 @@ const VlCfgConfigLayout::Parameter* FindParameterByPath(const std::string& path)
 // number leaves as an exception.
 std::uint8_t GetParameterTreeState(const VlCfgConfigLayout::Parameter* parameter);
 
+// The actual value of a number parameter; a value that cannot be read or is no number leaves as an
+// exception.
+std::int32_t GetActualIntValue(const VlCfgConfigLayout::Parameter& parameter);
+
 // The OR of the states of the paths in order; a missing path adds nothing, and the first failure
 // ends the gathering, keeping what was gathered.
 std::uint8_t GatherParameterState(const std::vector<std::string>& paths) noexcept;
