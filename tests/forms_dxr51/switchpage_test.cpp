@@ -94,6 +94,10 @@ TEST(SwitchLogic, BlocksFollowTheListsAndAListOfFiveWidens)
              {1, 0}, {16, 4}, {512, 9}, {0, -1}, {3, -1}, {1024, -1}, {-512, -1}})
         EXPECT_EQ(SwitchEventOfTag(tag), event) << tag;
     EXPECT_EQ(SwitchConditionPath(1, false, 4), "switch.switch1.deactivation.good_read");
+    // A maximum of none keeps the pulse arrow at the start; no value takes it beyond its range.
+    for (const auto& [value, maximum, left] : std::initializer_list<std::array<std::int32_t, 3>>{
+             {500, 1000, 365}, {5, 0, 275}, {5, -1, 275}, {INT32_MAX, 1, 455}, {-7, 1000, 275}})
+        EXPECT_EQ(PulseArrowLeft(275, 180, value, maximum), left) << value << "/" << maximum;
 }
 
 TEST(SwitchLogic, DrawsUpToFourInputsPerGateThePulseAndItsArrow)

@@ -109,7 +109,9 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
         toolBar->resize(EntryWidth, 303);
         scroll->setWidget(toolBar);
         toolBar->setAutoFillBackground(false);
+        WatchPointer(scroll);
         WatchPointer(scroll->viewport());
+        WatchPointer(scroll->verticalScrollBar());
         WatchPointer(toolBar);
         for (int n = 0; n < FunctionCount; ++n) {
             auto* button = Named<TImageToolButton>(toolBar, Name(kind) + "ToolButton" + QString::number(n + 1),
