@@ -5,6 +5,7 @@
 #include "tzeb_cfgnumeric.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,22 @@ plat::PictureWidget* CreateArrowImage(QWidget* parent, const QString& name, int 
     image->move(left, top);
     image->setCursor(Qt::SplitHCursor);
     return image;
+}
+
+void PaintArrowGlyph(plat::Canvas& canvas, TArrowPointing pointing, const QColor& colour, const QColor& background)
+{
+    const bool up = pointing == TArrowPointing::Up;
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {colour, 1, plat::PenStyle::Solid, plat::PenMode::Copy};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    // The tip at row 8 (down) or 0 (up), the shaft on the other side.
+    const int tip = up ? 0 : 8, tail = up ? 8 : 0;
+    const std::vector<QPoint> outline{{3, tail}, {3, 4}, {0, 4}, {4, tip}, {8, 4}, {5, 4}, {5, tail}, {3, tail}};
+    canvas.MoveTo(outline.front().x(), outline.front().y());
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        canvas.LineTo(outline[i].x(), outline[i].y());
+    canvas.brush.color = colour;
+    canvas.FloodFill(4, up ? 7 : 1, colour, plat::FillStyle::Border);
 }
 
 int ArrowOffset(std::int32_t value, std::int32_t maximum, int width)

@@ -13,9 +13,12 @@
 
 class TZEB_CfgNumeric;
 
+class QColor;
+
 namespace plat {
+class Canvas;
 class PictureWidget;
-}
+} // namespace plat
 
 // The arrow's offset in a range of width pixels for value of maximum: value x width / maximum, in
 // double precision, truncated, held to 0 .. width; 0 without a scale.
@@ -29,6 +32,11 @@ class QString;
 
 // A 9 x 9 arrow picture on parent at (left, top) with the cursor that says it moves sideways.
 plat::PictureWidget* CreateArrowImage(QWidget* parent, const QString& name, int left, int top);
+
+enum class TArrowPointing { Down, Up };
+// The arrow's picture on its 9 x 9 canvas: cleared to background, outlined in colour and filled from
+// inside up to that outline.
+void PaintArrowGlyph(plat::Canvas& canvas, TArrowPointing pointing, const QColor& colour, const QColor& background);
 
 class TDragArrow : public QObject {
     Q_OBJECT

@@ -82,6 +82,11 @@ inline std::vector<testsupport::LayoutLeaf> Dxr51TestLeaves()
     leaves.push_back({"switch.switch0.inversion", "BIT", "<0 >1"});
     leaves.push_back({"switch.switch0.pulse_duration", "WORD", "<0 >3E8"});
     leaves.push_back({"switch.switch0.delay", "WORD", "<0 >3E8"});
+    for (const char* list : {"activation", "deactivation"})
+        for (const char* event :
+             {"stop_decoding", "start_decoding", "pos_ref_code_1", "neg_ref_code_1", "good_read", "bad_read",
+              "pos_ref_code_2", "neg_ref_code_2", "bad_auto_control", "good_auto_control"})
+            leaves.push_back({std::string("switch.switch0.") + list + "." + event, "BIT", "<0 >1"});
     return leaves;
 }
 

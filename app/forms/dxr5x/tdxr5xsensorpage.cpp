@@ -1,159 +1,460 @@
 #include "tdxr5xsensorpage.h"
 
 #include "dragarrow.h"
+#include "dxr5xiopictures.h"
+#include "formhost.h"
+#include "parameterstate.h"
+#include "qt/guardedslot.h"
+#include "qt/imagelist.h"
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tdxr5xcontrolpage.h"
+#include "tgraphicconfigformbase.h"
+#include "timagetoolbutton.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgnumeric.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
+#include <QTabWidget>
 
-TSensorDiagramGeometry TSensorDiagramGeometry::Of(int width, int height, int arrowHeight)
+#include <algorithm>
+
+namespace {
+
+// The second input stands this far below the first.
+constexpr int InputSpacing = 160;
+
+constexpr std::array<const char*, 6> ModeNames{"disabled",  "output_is_input", "s1_and_s2",
+                                               "s1_ore_s2", "s1_than_s2",      "s2_than_s1"};
+constexpr std::array<const char*, 7> FunctionNames{"none",
+                                                   "enable_label_decoder",
+                                                   "teach_in_ref_code",
+                                                   "auto_config",
+                                                   "act_deact_label_polling",
+                                                   "act_deact_label_teach_in_label_polling",
+                                                   "auto_act_deact_autostart"};
+// The times' parameters, the arrow steps of their controls and the places of controls, captions and
+// units (group coordinates of the first input).
+constexpr std::array<const char*, SensorTimeCount> TimeNames{"debounce_time", "delay_on_time", "activation_time",
+                                                             "delay_off"};
+constexpr std::array<int, SensorTimeCount> TimeIncrement{10, 1000, 1000, 1000};
+constexpr std::array<QPoint, SensorTimeCount> TimePlace{QPoint(206, 34), QPoint(206, 125), QPoint(322, 34),
+                                                        QPoint(322, 125)};
+constexpr std::array<QRect, SensorTimeCount> TimeLabelPlace{QRect(188, 18, 130, 15), QRect(188, 154, 130, 15),
+                                                            QRect(335, 18, 110, 15), QRect(352, 154, 110, 15)};
+constexpr std::array<QPoint, SensorTimeCount> TimeUnitPlace{QPoint(293, 45), QPoint(293, 135), QPoint(409, 45),
+                                                            QPoint(409, 135)};
+constexpr std::array<const char*, SensorTimeCount> ArrowNames{"DebounceArrow", "DelayOnArrow", "ActiveArrow",
+                                                              "DelayOffArrow"};
+constexpr std::array<const char*, SensorTimeCount> TimeControlNames{"DebounceTime", "DelayOnTime", "ActiveTime",
+                                                                    "DelayOffTime"};
+constexpr int ArrowLeft = 248;
+constexpr std::array<int, SensorTimeCount> ArrowTop{65, 112, 65, 112};
+
+std::string InputPath(const TSensorInput& input, const std::string& rest)
 {
-    TSensorDiagramGeometry g;
-    g.SensorTimeLowY = height - 2 * g.SensorTimeTop - 1;
-    const int quarter = (width - 5 * g.SensorTimeGap) / 4;
-    g.SensorDebounceWidth = quarter - g.SensorDebounceStart;
-    g.SensorDebounceMarkY = g.SensorTimeTop - 2;
-    g.SensorDelayOnStart = g.SensorDebounceStart + g.SensorDebounceWidth;
-    g.SensorDelayOnWidth = quarter;
-    g.SensorDelayOnMarkY = g.SensorTimeLowY + arrowHeight + 5;
-    g.SensorSignalStart = g.SensorDelayOnStart + g.SensorDelayOnWidth;
-    g.SensorSignalWidth = g.SensorDelayOnWidth;
-    g.SensorSignalMarkY = g.SensorDebounceMarkY;
-    g.SensorDelayOffStart = g.SensorSignalStart + g.SensorSignalWidth;
-    g.SensorDelayOffWidth = g.SensorSignalWidth;
-    g.SensorDelayOffMarkY = g.SensorDelayOnMarkY;
-    return g;
+    return "sensor.sensor" + std::to_string(input.index) + (rest.empty() ? "" : "." + rest);
 }
 
-TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int functionItems)
-    : TFormPage(form, "Sensor", QStringLiteral("Sensor")), pages_(pages)
+QString InputName(const TSensorInput& input, const char* rest)
+{
+    return QStringLiteral("Sensor") + QString::number(input.index + 1) + QString::fromLatin1(rest);
+}
+
+// The changed path is one of the input's four times.
+bool IsTime(const std::string& path, const TSensorInput& input)
+{
+    for (const char* name : TimeNames)
+        if (PathContains(path, QString::fromStdString(InputPath(input, name)).toUpper().toLatin1().constData()))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, TSensorPageModel model)
+    : TFormPage(form, "Sensor", QStringLiteral("Sensor")), Model{std::clamp(model.inputs, 1, 2),
+                                                                 std::clamp(model.modeItems, 1, SensorModePictures),
+                                                                 std::clamp(model.functionItems, 1,
+                                                                            SensorFunctionPictures)},
+      Sensors(static_cast<std::size_t>(Model.inputs)), Geometry(Sensors.front().Geometry), pages_(pages)
 {
     SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox", {10, 6, 532, 333});
-    QWidget* box = SensorGroupBox;
-    SensorImage = NamedPicture(box, "SensorImage", {2, 15, 528, 316});
-    Sensor1EnabledImage = NamedPicture(box, "Sensor1EnabledImage", {5, 87, 16, 16});
-    Sensor1EnabledImageLabel = Named<QLabel>(box, "Sensor1EnabledImageLabel", {5, 105, 30, 17});
-    Sensor1EnabledImageLabel->setText(QStringLiteral("S 1"));
-    Sensor1TimeImage = NamedPicture(box, "Sensor1TimeImage", {210, 51, 215, 84});
-
-    Sensor1Inversion = Named<TZEB_CfgBit>(box, "Sensor1Inversion");
-    Sensor1Inversion->SetCmpLabelSize(0);
-    Sensor1Inversion->move(50, 140);
-    const auto time = [box](const char* name, int left, int top, int increment) {
-        auto* control = Named<TZEB_CfgNumeric>(box, name);
-        control->SetCmpLabelSize(0);
-        control->SetCmpComponentSize(64);
-        control->SetCmpValueIncrement(increment);
-        control->move(left, top);
-        return control;
-    };
-    Sensor1DebounceTime = time("Sensor1DebounceTime", 206, 34, 10);
-    Sensor1DelayOnTime = time("Sensor1DelayOnTime", 206, 125, 1000);
-    Sensor1ActiveTime = time("Sensor1ActiveTime", 322, 34, 1000);
-    Sensor1DelayOffTime = time("Sensor1DelayOffTime", 322, 125, 1000);
-    Sensor1DebounceTimeLabel = Named<QLabel>(box, "Sensor1DebounceTimeLabel", {206, 175, 110, 17});
-    Sensor1DelayOnTimeLabel = Named<QLabel>(box, "Sensor1DelayOnTimeLabel", {206, 195, 110, 17});
-    Sensor1ActiveTimeLabel = Named<QLabel>(box, "Sensor1ActiveTimeLabel", {322, 175, 110, 17});
-    Sensor1DelayOffTimeLabel = Named<QLabel>(box, "Sensor1DelayOffTimeLabel", {322, 195, 110, 17});
-    Sensor1ModeLabel = Named<QLabel>(box, "Sensor1ModeLabel", {113, 50, 110, 17});
-    Sensor1FunctionLabel = Named<QLabel>(box, "Sensor1FunctionLabel", {440, 50, 110, 17});
-
-    Sensor1ModeErrorPanel = AddMarker(box, "Sensor1ModeErrorPanel", "Sensor1ModeErrorImage", SensorGroupBox);
-    Sensor1ModeErrorPanel.panel->setGeometry(113, 72, 64, 44);
-    Sensor1FunctionErrorPanel =
-        AddMarker(box, "Sensor1FunctionErrorPanel", "Sensor1FunctionErrorImage", SensorGroupBox);
-    Sensor1FunctionErrorPanel.panel->setGeometry(457, 72, 64, 44);
-    Sensor1ModePopupMenu = NamedMenu(Sheet(), "Sensor1ModePopupMenu", "Sensor1ModeMenuItem", ModeItems);
-    Sensor1FunctionPopupMenu = NamedMenu(Sheet(), "Sensor1FunctionPopupMenu", "Sensor1FunctionMenuItem", functionItems);
-    const auto dropDown = [](const TStateMarker& marker, const char* name, QMenu* menu) {
-        auto* button = Named<QToolButton>(marker.panel, name);
-        button->setPopupMode(QToolButton::InstantPopup);
-        button->setMenu(menu);
-        button->setGeometry(18, 3, 44, 38);
-        return button;
-    };
-    Sensor1Mode = dropDown(Sensor1ModeErrorPanel, "Sensor1Mode", Sensor1ModePopupMenu);
-    Sensor1Function = dropDown(Sensor1FunctionErrorPanel, "Sensor1Function", Sensor1FunctionPopupMenu);
-    Sensor1DebounceArrow = CreateArrowImage(box, "Sensor1DebounceArrow", 210, 65);
-    Sensor1ActiveArrow = CreateArrowImage(box, "Sensor1ActiveArrow", 210, 65);
-    Sensor1DelayOnArrow = CreateArrowImage(box, "Sensor1DelayOnArrow", 210, 112);
-    Sensor1DelayOffArrow = CreateArrowImage(box, "Sensor1DelayOffArrow", 210, 112);
-
-    Geometry = TSensorDiagramGeometry::Of(Sensor1TimeImage->width(), Sensor1TimeImage->height(),
-                                          Sensor1DelayOnArrow->height());
+    SensorImage = NamedPicture(SensorGroupBox, "SensorImage", {2, 15, 528, 316});
+    SensorModeImageList = new plat::ImageList(40, 32, this);
+    AddSensorModePictures(*SensorModeImageList);
+    SensorFunctionImageList = new plat::ImageList(40, 32, this);
+    AddSensorFunctionPictures(*SensorFunctionImageList);
 
     Caption(Sheet(), "CONFIGURATION", "sensor");
-    Caption(Sensor1EnabledImage, "CONFIGURATION", "sensor.sensor0", TCaption::Kind::Hint);
-    Caption(Sensor1ModeLabel, "CONFIGURATION", "sensor.sensor0.mode");
-    const QList<QAction*> modes = Sensor1ModePopupMenu->actions();
-    Caption(modes[0], "CONFIGURATION", "sensor.sensor0.mode.disabled");
-    Caption(modes[1], "CONFIGURATION", "sensor.sensor0.mode.output_is_input");
-    Caption(Sensor1DebounceTimeLabel, "CONFIGURATION", "sensor.sensor0.debounce_time");
-    Caption(Sensor1DelayOnTimeLabel, "CONFIGURATION", "sensor.sensor0.delay_on_time");
-    Caption(Sensor1ActiveTimeLabel, "CONFIGURATION", "sensor.sensor0.activation_time");
-    Caption(Sensor1DelayOffTimeLabel, "CONFIGURATION", "sensor.sensor0.delay_off");
-    Caption(Sensor1FunctionLabel, "CONFIGURATION", "sensor.sensor0.function");
-    static constexpr const char* functions[] = {"none",
-                                                "enable_label_decoder",
-                                                "teach_in_ref_code",
-                                                "auto_config",
-                                                "act_deact_label_polling",
-                                                "act_deact_label_teach_in_label_polling",
-                                                "auto_act_deact_autostart"};
-    const QList<QAction*> items = Sensor1FunctionPopupMenu->actions();
-    for (int i = 0; i < items.size() && i < int(std::size(functions)); ++i)
-        Caption(items[i], "CONFIGURATION", std::string("sensor.sensor0.function.") + functions[i]);
+    for (std::size_t i = 0; i < Sensors.size(); ++i) {
+        Sensors[i].index = static_cast<int>(i);
+        BuildInput(Sensors[i]);
+    }
 
-    Bind(Sensor1Inversion, "sensor.sensor0.inversion");
-    Bind(Sensor1DebounceTime, "sensor.sensor0.debounce_time");
-    Bind(Sensor1DelayOnTime, "sensor.sensor0.delay_on_time");
-    Bind(Sensor1ActiveTime, "sensor.sensor0.activation_time");
-    Bind(Sensor1DelayOffTime, "sensor.sensor0.delay_off");
+    TSensorInput& first = Sensors.front();
+    Sensor1EnabledImage = first.EnabledImage;
+    Sensor1EnabledImageLabel = first.EnabledImageLabel;
+    Sensor1TimeImage = first.TimeImage;
+    Sensor1Inversion = first.Inversion;
+    Sensor1DebounceTime = first.Time[stDebounce];
+    Sensor1DelayOnTime = first.Time[stDelayOn];
+    Sensor1ActiveTime = first.Time[stActive];
+    Sensor1DelayOffTime = first.Time[stDelayOff];
+    Sensor1ModeLabel = first.ModeLabel;
+    Sensor1FunctionLabel = first.FunctionLabel;
+    Sensor1Mode = first.Mode;
+    Sensor1Function = first.Function;
+    Sensor1ModePopupMenu = first.ModePopupMenu;
+    Sensor1FunctionPopupMenu = first.FunctionPopupMenu;
+    Sensor1DebounceArrow = first.Arrow[stDebounce];
+    Sensor1DelayOnArrow = first.Arrow[stDelayOn];
+    Sensor1ActiveArrow = first.Arrow[stActive];
+    Sensor1DelayOffArrow = first.Arrow[stDelayOff];
+}
+
+void TDXR5xSensorPage::BuildInput(TSensorInput& input)
+{
+    QWidget* box = SensorGroupBox;
+    const int dy = input.index * InputSpacing;
+    const auto name = [&input](const char* rest) { return InputName(input, rest); };
+
+    // The pictures first: everything else stands above them.
+    input.TimeImage = NamedPicture(box, name("TimeImage"), {210, 51 + dy, 215, 84});
+    input.EnabledImage = NamedPicture(box, name("EnabledImage"), {5, 87 + dy, 16, 16});
+    input.EnabledImage->SetPicture(SensorSymbolPicture(Form().NeutralColour()));
+    input.EnabledImageLabel = Named<QLabel>(box, name("EnabledImageLabel"), {4, 72 + dy, 30, 15});
+    QFont bold = input.EnabledImageLabel->font();
+    bold.setBold(true);
+    input.EnabledImageLabel->setFont(bold);
+
+    input.Inversion = Named<TZEB_CfgBit>(box, name("Inversion"));
+    input.Inversion->SetCmpLabelPosition(lpRight);
+    input.Inversion->SetCmpComponentSize(19);
+    input.Inversion->SetCmpComponentHeight(19);
+    input.Inversion->SetCmpLabelSize(150);
+    input.Inversion->move(3, 10 + dy);
+
+    input.ModeLabel = Named<QLabel>(box, name("ModeLabel"), {108, 18 + dy, 75, 15});
+    input.FunctionLabel = Named<QLabel>(box, name("FunctionLabel"), {452, 18 + dy, 75, 15});
+    for (QLabel* label : {input.ModeLabel, input.FunctionLabel})
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const auto selector = [&](const char* panel, const char* image, QPoint at, const char* button, const char* menu,
+                              const char* item, int items, plat::ImageList* pictures, TStateMarker& marker,
+                              QMenu*& popup) {
+        marker = AddMarker(box, name(panel), name(image), SensorGroupBox);
+        marker.panel->setGeometry(at.x(), at.y() + dy, 64, 44);
+        marker.image->move(3, 14);
+        popup = NamedMenu(Sheet(), name(menu), name(item), items);
+        const QList<QAction*> actions = popup->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            actions[i]->setCheckable(true);
+            actions[i]->setIcon(pictures->Icon(i));
+        }
+        auto* selectorButton = Named<TImageToolButton>(marker.panel, name(button), {20, 2, 42, 40});
+        selectorButton->SetImages(pictures);
+        selectorButton->SetImageIndex(0);
+        selectorButton->setPopupMode(QToolButton::InstantPopup);
+        selectorButton->setMenu(popup);
+        return selectorButton;
+    };
+    input.Mode = selector("ModeErrorPanel", "ModeErrorImage", {113, 72}, "Mode", "ModePopupMenu", "ModeMenuItem",
+                          Model.modeItems, SensorModeImageList, input.ModeErrorPanel, input.ModePopupMenu);
+    input.Function = selector("FunctionErrorPanel", "FunctionErrorImage", {457, 72}, "Function", "FunctionPopupMenu",
+                              "FunctionMenuItem", Model.functionItems, SensorFunctionImageList,
+                              input.FunctionErrorPanel, input.FunctionPopupMenu);
+    connect(input.ModePopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorModeMenuItemClick);
+    connect(input.FunctionPopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorFunctionMenuItemClick);
+
+    for (int t = 0; t < SensorTimeCount; ++t) {
+        auto* control = Named<TZEB_CfgNumeric>(box, name(TimeControlNames[t]));
+        control->SetCmpLabelSize(0);
+        control->SetCmpComponentSize(65);
+        control->SetCmpComponentHeight(25);
+        control->SetCmpValueIncrement(TimeIncrement[t]);
+        control->move(TimePlace[t].x(), TimePlace[t].y() + dy);
+        input.Time[t] = control;
+        input.TimeLabel[t] =
+            Named<QLabel>(box, name((std::string(TimeControlNames[t]) + "Label").c_str()), TimeLabelPlace[t]);
+        input.TimeLabel[t]->move(TimeLabelPlace[t].x(), TimeLabelPlace[t].y() + dy);
+        input.TimeLabel[t]->setAlignment(t == stDelayOff ? Qt::AlignLeft : Qt::AlignHCenter);
+        input.TimeUnit[t] = Named<QLabel>(box, name((std::string(TimeControlNames[t]) + "Unit").c_str()),
+                                          {TimeUnitPlace[t].x(), TimeUnitPlace[t].y() + dy, 20, 15});
+        input.Arrow[t] = CreateArrowImage(box, name(ArrowNames[t]), ArrowLeft, ArrowTop[t] + dy);
+    }
+    input.Geometry = TSensorDiagramGeometry::Of(input.TimeImage->width(), input.TimeImage->height(),
+                                                input.Arrow[stDelayOn]->height());
+    for (int t = 0; t < SensorTimeCount; ++t) {
+        const auto time = static_cast<TSensorTime>(t);
+        input.Drag[t] = new TDragArrow(
+            input.Arrow[t], input.Time[t],
+            [&input, time] {
+                const TSensorTimeRange range = SensorTimeRange(input.Geometry, time);
+                return TDragArrow::Range{input.TimeImage->x(), range.start, range.width};
+            },
+            [this, &input, time] {
+                ClearSensorTimeExecute(input.TimeImage);
+                if (time == stDebounce)
+                    SetSensorDebounceArrowToActualPositionExecute(input.TimeImage);
+                PaintSensorDebounceTimeExecute(input.TimeImage);
+            },
+            this);
+    }
+
+    Caption(input.EnabledImageLabel, "GR_CFG_MAIN_WINDOW",
+            "gr_cfg_page_sensor_input_" + std::to_string(input.index + 1));
+    Caption(input.EnabledImage, "CONFIGURATION", InputPath(input, ""), TCaption::Kind::Hint);
+    Caption(input.ModeLabel, "CONFIGURATION", InputPath(input, "mode"));
+    const QList<QAction*> modes = input.ModePopupMenu->actions();
+    for (int i = 0; i < modes.size(); ++i)
+        Caption(modes[i], "CONFIGURATION", InputPath(input, std::string("mode.") + ModeNames[std::size_t(i)]));
+    for (int t = 0; t < SensorTimeCount; ++t) {
+        Caption(input.TimeLabel[t], "CONFIGURATION", InputPath(input, TimeNames[t]));
+        Caption(input.TimeUnit[t], "GR_CFG_MAIN_WINDOW", "gr_cfg_page_sensor_time_unit");
+    }
+    Caption(input.FunctionLabel, "CONFIGURATION", InputPath(input, "function"));
+    const QList<QAction*> functions = input.FunctionPopupMenu->actions();
+    for (int i = 0; i < functions.size(); ++i)
+        Caption(functions[i], "CONFIGURATION",
+                InputPath(input, std::string("function.") + FunctionNames[std::size_t(i)]));
+
+    Bind(input.Inversion, InputPath(input, "inversion"));
+    for (int t = 0; t < SensorTimeCount; ++t)
+        Bind(input.Time[t], InputPath(input, TimeNames[t]));
 }
 
 void TDXR5xSensorPage::InitComponent()
 {
-    BindControl(*Sensor1Inversion, bindings_.front().path);
-    ResetStateMarker(Sensor1ModeErrorPanel, NeutralColour(SensorGroupBox));
-    for (size_t i = 1; i < bindings_.size(); ++i)
-        BindControl(*bindings_[i].control, bindings_[i].path);
-    ResetStateMarker(Sensor1FunctionErrorPanel, NeutralColour(SensorGroupBox));
+    // Rows of the binding table: per input the inversion and its four times.
+    std::size_t row = 0;
+    for (TSensorInput& input : Sensors) {
+        BindControl(*bindings_[row].control, bindings_[row].path);
+        ++row;
+        if (input.index > 0)
+            ResetStateMarker(Sensors[std::size_t(input.index) - 1].FunctionErrorPanel, NeutralColour(SensorGroupBox));
+        ResetStateMarker(input.ModeErrorPanel, NeutralColour(SensorGroupBox));
+        for (int t = 0; t < SensorTimeCount; ++t, ++row)
+            BindControl(*bindings_[row].control, bindings_[row].path);
+    }
+    ResetStateMarker(Sensors.back().FunctionErrorPanel, NeutralColour(SensorGroupBox));
 }
 
 void TDXR5xSensorPage::DisplayPageSensorExecute()
 {
-    DisplayFrame("sensor", BoundControls(), nullptr);
+    try {
+        DisplayFrame("sensor", BoundControls(), [this] {
+            ShowSelections();
+            EnableInputs();
+            PaintSensorExecute();
+        });
+    } catch (...) {
+        // What was shown before the failure stays.
+    }
 }
 
-void TDXR5xSensorPage::SetSensorDebounceArrowToActualPositionExecute(QObject*) {}
+void TDXR5xSensorPage::ShowSelections()
+{
+    const auto show = [this](TSensorInput& input, bool mode) {
+        const VlCfgConfigLayout::Parameter* parameter =
+            FindParameterByPath(InputPath(input, mode ? "mode" : "function"));
+        if (!parameter)
+            return;
+        TImageToolButton* button = mode ? input.Mode : input.Function;
+        QMenu* menu = mode ? input.ModePopupMenu : input.FunctionPopupMenu;
+        const int index = ActualNumber(*parameter);
+        button->SetImageIndex(index);
+        ShowMarker(GetParameterTreeState(FindParameterByPath(parameter->GetFullName())),
+                   mode ? input.ModeErrorPanel : input.FunctionErrorPanel);
+        const QList<QAction*> items = menu->actions();
+        for (QAction* item : items)
+            item->setChecked(false);
+        // A value the menu does not offer shows its picture and keeps the hint.
+        if (index >= 0 && index < items.size()) {
+            items[index]->setChecked(true);
+            SetCaption(button, items[index]->text(), TCaption::Kind::Hint);
+        }
+    };
+    try {
+        for (const bool mode : {true, false})
+            for (TSensorInput& input : Sensors)
+                show(input, mode);
+    } catch (...) {
+        // The selections after the failing one keep what they showed.
+    }
+}
 
-void TDXR5xSensorPage::ClearSensorTimeExecute(QObject*) {}
+void TDXR5xSensorPage::EnableInputs()
+{
+    for (TSensorInput& input : Sensors) {
+        const bool used = input.Mode->ImageIndex() != 0;
+        for (int t = 0; t < SensorTimeCount; ++t)
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{input.Time[t], input.TimeLabel[t], input.TimeUnit[t], input.Arrow[t]})
+                widget->setEnabled(used);
+        input.Function->setEnabled(used);
+        input.FunctionLabel->setEnabled(used);
+    }
+}
 
-void TDXR5xSensorPage::PaintSensorDebounceTimeExecute(QObject*) {}
+void TDXR5xSensorPage::SensorModeMenuItemClick(QAction* item)
+{
+    MenuItemClick(item, true);
+}
+
+void TDXR5xSensorPage::SensorFunctionMenuItemClick(QAction* item)
+{
+    MenuItemClick(item, false);
+}
+
+void TDXR5xSensorPage::MenuItemClick(QAction* item, bool mode)
+{
+    plat::RunGuarded([this, item, mode] {
+        TSensorInput* input = InputOfMenu(qobject_cast<QMenu*>(sender()), mode);
+        if (!input)
+            return;
+        const VlCfgConfigLayout::Parameter* parameter =
+            FindParameterByPath(InputPath(*input, mode ? "mode" : "function"));
+        const int value = int((mode ? input->ModePopupMenu : input->FunctionPopupMenu)->actions().indexOf(item));
+        if (parameter && value >= 0)
+            CommitParameterValue(*parameter, std::to_string(value), true);
+    });
+}
+
+void TDXR5xSensorPage::PaintSensorExecute()
+{
+    ClearPicture(*SensorImage);
+    for (TSensorInput& input : Sensors)
+        PaintSensorLogicExecute(input.EnabledImage);
+    for (TSensorInput& input : Sensors)
+        ClearSensorTimeExecute(input.TimeImage);
+    for (TSensorInput& input : Sensors)
+        SetSensorDebounceArrowToActualPositionExecute(input.TimeImage);
+    for (TSensorInput& input : Sensors)
+        PaintSensorDebounceTimeExecute(input.TimeImage);
+}
+
+void TDXR5xSensorPage::PaintSensorLogicExecute(QObject* sender)
+{
+    for (const TSensorInput& input : Sensors) {
+        if (input.EnabledImage != sender)
+            continue;
+        TSensorLogicInput in;
+        in.sensorSymbol = input.EnabledImage->geometry();
+        in.inverted = input.Inversion->CmpValueActual();
+        in.enabled = input.Mode->ImageIndex() > 0;
+        // Modes 2 to 5 combine both inputs.
+        const int mode = input.Mode->ImageIndex();
+        if (Sensors.size() > 1 && mode >= 2 && mode <= 5) {
+            const TSensorInput& other = Sensors[input.index == 0 ? 1 : 0];
+            in.linkedLineY = TSensorLogicBlocks::Of(other.EnabledImage->geometry()).y;
+            in.lowerInput = input.index > 0;
+        }
+        in.colours = Colours();
+        PaintSensorLogic(SensorImage->canvas(), in);
+    }
+}
+
+void TDXR5xSensorPage::ClearSensorTimeExecute(QObject* sender)
+{
+    if (auto* picture = qobject_cast<plat::PictureWidget*>(sender))
+        ClearPicture(*picture);
+}
+
+void TDXR5xSensorPage::SetSensorDebounceArrowToActualPositionExecute(QObject* sender)
+{
+    TSensorInput* input = InputOfTimeImage(sender);
+    if (!input)
+        return;
+    const TZEB_CfgNumeric& debounce = *input->Time[stDebounce];
+    input->Geometry.SetDebounceRange(input->TimeImage->width(), debounce.CmpValueActual());
+    const int left =
+        SensorArrowLeft(input->Geometry, stDebounce, {debounce.CmpValueActual(), debounce.CmpValueMaximum()});
+    plat::PictureWidget* arrow = input->Arrow[stDebounce];
+    arrow->move(input->TimeImage->x() + left, arrow->y());
+}
+
+void TDXR5xSensorPage::PaintSensorDebounceTimeExecute(QObject* sender)
+{
+    TSensorInput* input = InputOfTimeImage(sender);
+    if (!input)
+        return;
+    const int origin = input->TimeImage->x();
+    TSensorDiagramInput in;
+    in.width = input->TimeImage->width();
+    in.height = input->TimeImage->height();
+    std::array<int, SensorTimeCount> arrowLeft{};
+    std::array<plat::Canvas*, SensorTimeCount> arrows{};
+    for (int t = 0; t < SensorTimeCount; ++t) {
+        const TZEB_CfgNumeric& control = *input->Time[t];
+        in.times[t] = {control.CmpValueActual(), control.CmpValueMaximum()};
+        // The leaders of the two times on the right leave from their own controls.
+        in.leaderX[t] = control.width() / 3 * 2 + (t == stActive || t == stDelayOff ? control.x() - origin : 0);
+        arrowLeft[t] = input->Arrow[t]->x() - origin;
+        arrows[t] = &input->Arrow[t]->canvas();
+    }
+    in.arrowWidth = input->Arrow[stDebounce]->width();
+    in.inverted = input->Inversion->CmpValueActual();
+    in.enabled = input->Mode->ImageIndex() > 0;
+    in.colours = Colours();
+    PaintSensorDiagram(input->TimeImage->canvas(), input->Geometry, in, arrowLeft, arrows);
+    for (int t = stDelayOn; t < SensorTimeCount; ++t)
+        input->Arrow[t]->move(origin + arrowLeft[t], input->Arrow[t]->y());
+}
+
+void TDXR5xSensorPage::Sensor1LinkToControlPageImageClick()
+{
+    if (QTabWidget* tabs = Form().PageControl(); tabs && pages_.control)
+        tabs->setCurrentWidget(pages_.control->Sheet());
+}
 
 void TDXR5xSensorPage::RefreshSection(const std::string& path, bool& handled)
 {
-    bool time = false;
-    for (const char* key : {"SENSOR.SENSOR0.DEBOUNCE_TIME", "SENSOR.SENSOR0.DELAY_ON_TIME",
-                            "SENSOR.SENSOR0.ACTIVATION_TIME", "SENSOR.SENSOR0.DELAY_OFF"})
-        time = time || PathContains(path, key);
-    if (time) {
-        for (TZEB_CfgNumeric* control :
-             {Sensor1DebounceTime, Sensor1DelayOnTime, Sensor1ActiveTime, Sensor1DelayOffTime})
+    for (TSensorInput& input : Sensors) {
+        if (!IsTime(path, input))
+            continue;
+        for (TZEB_CfgNumeric* control : input.Time)
             control->reInitFromCongigManager();
         handled = true;
-        SetSensorDebounceArrowToActualPositionExecute(Sensor1TimeImage);
-        ClearSensorTimeExecute(Sensor1TimeImage);
-        PaintSensorDebounceTimeExecute(Sensor1TimeImage);
+        SetSensorDebounceArrowToActualPositionExecute(input.TimeImage);
+        ClearSensorTimeExecute(input.TimeImage);
+        PaintSensorDebounceTimeExecute(input.TimeImage);
     }
     if (!handled) {
         DisplayPageSensorExecute();
         pages_.control->DisplayPageControlExecute();
     }
+}
+
+TSensorInput* TDXR5xSensorPage::InputOfTimeImage(const QObject* sender)
+{
+    for (TSensorInput& input : Sensors)
+        if (sender && input.TimeImage == sender)
+            return &input;
+    return nullptr;
+}
+
+TSensorInput* TDXR5xSensorPage::InputOfMenu(const QMenu* menu, bool mode)
+{
+    for (TSensorInput& input : Sensors)
+        if (menu && (mode ? input.ModePopupMenu : input.FunctionPopupMenu) == menu)
+            return &input;
+    return nullptr;
+}
+
+void TDXR5xSensorPage::ClearPicture(plat::PictureWidget& picture)
+{
+    plat::Canvas& canvas = picture.canvas();
+    const QColor colour = Form().NeutralColour();
+    canvas.brush = {colour, plat::BrushStyle::Solid};
+    canvas.pen = {colour, 1, plat::PenStyle::Solid, plat::PenMode::Copy};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+}
+
+TSensorPictureColours TDXR5xSensorPage::Colours() const
+{
+    using Role = TFormHost::ColourRole;
+    return {Form().NeutralColour(), TFormHost::Colour(Role::PaintGeneral), TFormHost::Colour(Role::PaintDisable),
+            TFormHost::Colour(Role::PaintSignal), TFormHost::Colour(Role::PaintSignalInvert)};
 }
