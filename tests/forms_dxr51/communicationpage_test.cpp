@@ -1,8 +1,8 @@
+#include "dxr51samplefixture.h"
 #include "dxr5xframepicture.h"
 #include "framepicture.h"
 #include "lib/packedfile.h"
 #include "qt/picturewidget.h"
-#include "sampleprojectform.h"
 #include "statemarker.h"
 #include "support/layouttext.h"
 #include "support/qt/fakesource.h"
@@ -43,11 +43,11 @@ std::vector<std::string> Row(const TDXR5xFrameMonitor& monitor)
     return texts;
 }
 
-class CommunicationPage : public SampleProjectForm {
+class CommunicationPage : public Dxr51SampleFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectForm::SetUp();
+        Dxr51SampleFixture::SetUp();
         page = form->Pages().communication;
     }
     void Framing(const std::string& name, const std::string& value)

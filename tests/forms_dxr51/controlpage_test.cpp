@@ -1,7 +1,7 @@
+#include "dxr51samplefixture.h"
 #include "dxr51testlayout.h"
 #include "dxr5xcontrollogic.h"
 #include "qt/picturewidget.h"
-#include "sampleprojectform.h"
 #include "statemarker.h"
 #include "support/qt/fakesource.h"
 #include "tdxr5xcontrolpage.h"
@@ -36,11 +36,11 @@ bool InputDrawn(const TDXR5xControlPage& page, int y)
     return page.ControlImage->Picture().pixelColor(337, y) == QColor(Qt::black);
 }
 
-class ControlPage : public SampleProjectForm {
+class ControlPage : public Dxr51SampleFixture {
 protected:
     void SetUp() override
     {
-        SampleProjectForm::SetUp();
+        Dxr51SampleFixture::SetUp();
         page = form->Pages().control;
     }
     // The sensor and control displays, as a change of the sensor redraws them.

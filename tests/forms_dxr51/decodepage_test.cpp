@@ -1,13 +1,10 @@
 // The Decode page: element-number texts, the code slots' marks, the type change, the picker, and
 // the page drawn from the sample project.
-#include "appeditionproject.h"
 #include "dxr51fixture.h"
-#include "dxr51shippedfixture.h"
+#include "dxr51samplefixture.h"
 #include "dxr5xcodeslots.h"
 #include "elementnumberpicker.h"
 #include "formhost.h"
-#include "langreader.h"
-#include "mscsaveifstream.h"
 #include "parameterstate.h"
 #include "qt/picturewidget.h"
 #include "support/tempdir.h"
@@ -393,29 +390,10 @@ TEST_F(DecodePage, DefineHandsTheSlotToThePickerAndWritesItsChoiceOnOk)
     EXPECT_EQ(page->SlotElementNumber[1]->text(), "8,13");
 }
 
-namespace {
-
-// The DXR 51 of the sample project, with the English texts.
-class SampleDecodePage : public Dxr51ShippedFixture {
-protected:
-    ~SampleDecodePage() noexcept override = default;
-    CfgDXRDevice* Device() override
-    {
-        MscSaveIFStream in(testsupport::BinDir() + "/DEFAULT.DCT", std::ios::in, 1, 1);
-        project = std::make_unique<AppDXRConfigTool>(in);
-        return dynamic_cast<CfgDXRDevice*>(project->GetDevice("PlantGate"));
-    }
-
-    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
-    std::unique_ptr<AppDXRConfigTool> project;
-};
-
-} // namespace
+using SampleDecodePage = Dxr51SampleFixture;
 
 TEST_F(SampleDecodePage, ShowsTheSampleSlotsAndRendersThem)
 {
-    TGraphicConfigDXR51Form* form = Open();
-    ASSERT_NE(form, nullptr);
     TDXR5xDecodePage* page = form->Pages().decode;
     const char* shown[] = {"1-32", "10", "8,13", "1-48"};
     for (int i = 0; i < 4; ++i) {
@@ -425,10 +403,7 @@ TEST_F(SampleDecodePage, ShowsTheSampleSlotsAndRendersThem)
     EXPECT_FALSE(page->SlotElementNumber[7]->isEnabled());
     EXPECT_EQ(page->SlotType[0]->ComboBox()->currentText(), "Code 39");
 
-    form->GraphicConfigPageControl->setCurrentWidget(page->Sheet());
-    const QImage picture = form->GraphicConfigPageControl->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QString::fromStdString(testsupport::BinDir() + "/../dxr51_decode.png")));
+    ASSERT_FALSE(Render(page->Sheet(), "dxr51_decode.png").isNull());
 
     // The reader's byte would keep 300 as 44: the text is refused and the stored count stays.
     QLineEdit* edit = page->SlotElementNumber[0];
@@ -438,6 +413,5 @@ TEST_F(SampleDecodePage, ShowsTheSampleSlotsAndRendersThem)
     EXPECT_EQ(Actual("DECODE.CODE1.LENGTH1"), "1");
     EXPECT_EQ(PanelColour(page->SlotElementNumberMarker[0].panel),
               TFormHost::Colour(TFormHost::ColourRole::ErrorPanel));
-    form->GraphicConfigPageControl->grab().save(
-        QString::fromStdString(testsupport::BinDir() + "/../dxr51_decode_refused.png"));
+    Render(page->Sheet(), "dxr51_decode_refused.png");
 }

@@ -1,78 +1,52 @@
 #pragma once
 
-// The DXR 51 of the sample project the build stages (device "Gate" of DEFAULT.DCT) with the shipped
-// layout and English texts, its form opened by the graphical configuration manager; pages render
-// to PNG files in the build folder for a reviewer.
+// The DXR 51 of the sample project the build stages (device "Gate" of DEFAULT.DCT) on the shipped
+// layout, standard values and English texts, its form open. Pages render to PNG files in the build
+// folder for a reviewer.
 
 #include "appeditionproject.h"
-#include "cfgcommunication.h"
-#include "cfgdxrconfigmanager.h"
-#include "cfgdxrdevice.h"
-#include "devicegraphicalconfigurationmanager.h"
+#include "dxr51shippedfixture.h"
 #include "langreader.h"
 #include "mscsaveifstream.h"
-#include "posix/paths.h"
-#include "support/qt/fakemainwindow.h"
-#include "support/tempdir.h"
-#include "tgraphicconfigdxr51form.h"
 
-#include <QApplication>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-class Dxr51SampleFixture : public ::testing::Test {
+class Dxr51SampleFixture : public Dxr51ShippedFixture {
 protected:
+    ~Dxr51SampleFixture() noexcept override = default;
     void SetUp() override
     {
-        plat::SetDataRoot(testsupport::BinDir());
-        MscSaveIFStream in(testsupport::BinDir() + "/DEFAULT.DCT", std::ios::in, 1, 1);
-        project = std::make_unique<AppDXRConfigTool>(in);
-        in.Close();
-        device = dynamic_cast<CfgDXRDevice*>(project->GetDevice("PlantGate"));
-        ASSERT_NE(device, nullptr);
-        const std::string layout = testsupport::BinDir() + "/cfg_data/dxr51/dxr51v0301.cfg";
-        configuration = new CfgDXRConfigManager(layout, nullptr, 0);
-        configuration->AttachDevice(layout, device, CfgDXRDevice::DeviceCommunicationError);
-        graphical = new DeviceGraphicalConfigurationManager;
-        graphical->SetMdiArea(main.MdiArea);
-        RegisterDXR51FormClass();
-        main.show();
-        graphical->ShowFormForDeviceType(TGraphicConfigDXR51Form::TypeCode);
-        form = qobject_cast<TGraphicConfigDXR51Form*>(graphical->OpenForm());
+        Dxr51ShippedFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        form = Open();
         ASSERT_NE(form, nullptr);
+        main.TakeChanges();
     }
-    void TearDown() override
+    CfgDXRDevice* Device() override
     {
-        delete graphical;
-        QApplication::processEvents();
-        delete configuration;
-        project.reset();
-        CfgCommunication::ReleaseStack();
-        plat::SetDataRoot("");
+        MscSaveIFStream in(testsupport::BinDir() + "/DEFAULT.DCT", std::ios::in, 1, 1);
+        EXPECT_TRUE(in.good()) << "the build stages the sample project";
+        project = std::make_unique<AppDXRConfigTool>(in);
+        return dynamic_cast<CfgDXRDevice*>(project->GetDevice("PlantGate"));
     }
-    std::string Actual(const std::string& path)
+    // Writes the actual value as another editor would, nothing redrawn.
+    void Set(const std::string& path, const std::string& value)
     {
-        std::string text;
-        configuration->GetValue(path, text, VlCfgConfigManager::ActualConfigDataId());
-        return text;
+        ASSERT_TRUE(manager->SetValue(path, value, VlCfgConfigManager::ActualConfigDataId())) << path;
     }
     // The page control showing the page's tab, saved as build/<fileName>.
-    void Render(QWidget* sheet, const char* fileName)
+    QImage Render(QWidget* sheet, const std::string& fileName)
     {
         form->GraphicConfigPageControl->setCurrentWidget(sheet);
+        QApplication::processEvents();
         const QImage shot = form->GraphicConfigPageControl->grab().toImage();
-        EXPECT_TRUE(shot.save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName))) << fileName;
+        EXPECT_FALSE(shot.isNull()) << fileName;
+        EXPECT_TRUE(shot.save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName), "PNG")) << fileName;
+        return shot;
     }
 
-    std::unique_ptr<LangReader> language =
-        std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");
-    testsupport::FakeMainWindow main;
+    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
     std::unique_ptr<AppDXRConfigTool> project;
-    CfgDXRDevice* device = nullptr;
-    CfgDXRConfigManager* configuration = nullptr;
-    DeviceGraphicalConfigurationManager* graphical = nullptr;
     TGraphicConfigDXR51Form* form = nullptr;
 };

@@ -1,17 +1,12 @@
 // The reference code page: compare presets, the info length, the logic picture, the switch
 // pictures, the properties marker and the reference code properties dialog.
-#include "appeditionproject.h"
-#include "cfgcommunication.h"
-#include "cfgdxrconfigmanager.h"
-#include "cfgdxrdevice.h"
 #include "dialogopener.h"
 #include "dxr51fixture.h"
+#include "dxr51samplefixture.h"
 #include "dxr5xreferencecodelogic.h"
 #include "formhost.h"
 #include "langreader.h"
 #include "langtext.h"
-#include "mscsaveifstream.h"
-#include "posix/paths.h"
 #include "qt/canvas.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
@@ -498,64 +493,12 @@ TEST_F(ReferenceCodePage, DialogOpensOnALayoutThatLacksAPathAndLeavesTheRestUnbo
     EXPECT_TRUE(lacking.writes.empty());
 }
 
-namespace {
-
-// The sample project's DXR 51 on the shipped layout, standard values and texts.
-class SampleProjectPage : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        plat::SetDataRoot(testsupport::BinDir());
-        MscSaveIFStream in(testsupport::BinDir() + "/DEFAULT.DCT", std::ios::in, 1, 1);
-        ASSERT_TRUE(in.good());
-        project = std::make_unique<AppDXRConfigTool>(in);
-        in.Close();
-        auto* device = dynamic_cast<CfgDXRDevice*>(project->GetDevice("PlantGate"));
-        ASSERT_NE(device, nullptr);
-        const std::string layout = testsupport::BinDir() + "/cfg_data/dxr51/dxr51v0301.cfg";
-        manager = new CfgDXRConfigManager(layout, nullptr, 0);
-        manager->AttachDevice(layout, device, CfgDXRDevice::DeviceCommunicationError);
-        graphical = new DeviceGraphicalConfigurationManager;
-        graphical->SetMdiArea(main.MdiArea);
-        RegisterDXR51FormClass();
-        main.show();
-    }
-    void TearDown() override
-    {
-        delete graphical;
-        QApplication::processEvents();
-        delete manager;
-        project.reset();
-        CfgCommunication::ReleaseStack();
-        plat::SetDataRoot("");
-    }
-    // The form on its reference code page, written to the build folder.
-    QImage Render(TGraphicConfigDXR51Form& form, const char* name)
-    {
-        form.GraphicConfigPageControl->setCurrentWidget(form.Pages().referenceCode->Sheet());
-        QApplication::processEvents();
-        const QImage shot = form.GraphicConfigPageControl->grab().toImage();
-        const std::string png = testsupport::BinDir() + "/../" + name;
-        EXPECT_TRUE(shot.save(QString::fromStdString(png), "PNG")) << png;
-        return shot;
-    }
-
-    testsupport::FakeMainWindow main;
-    std::unique_ptr<AppDXRConfigTool> project;
-    CfgDXRConfigManager* manager = nullptr;
-    DeviceGraphicalConfigurationManager* graphical = nullptr;
-};
-
-} // namespace
+using SampleProjectPage = Dxr51SampleFixture;
 
 TEST_F(SampleProjectPage, RendersTheLogicPictureOfTheSampleDevice)
 {
-    const LangReader language(Language());
-    graphical->ShowFormForDeviceType(TGraphicConfigDXR51Form::TypeCode);
-    auto* form = qobject_cast<TGraphicConfigDXR51Form*>(graphical->OpenForm());
-    ASSERT_NE(form, nullptr);
     TDXR5xReferenceCodePage* page = form->Pages().referenceCode;
-    Render(*form, "dxr51_referencecode.png");
+    Render(page->Sheet(), "dxr51_referencecode.png");
     const QImage& picture = page->ReferenceCodeImage->Picture();
     const TRefCodeLogicGeometry g = page->LogicGeometry();
     EXPECT_TRUE(IsBlack(picture, g.R1.left, g.R1.Mid()));
@@ -581,7 +524,7 @@ TEST_F(SampleProjectPage, RendersTheLogicPictureOfTheSampleDevice)
         },
         true);
     page->ReferenceCodeProperty->click();
-    Render(*form, "dxr51_referencecode_edited.png");
+    Render(page->Sheet(), "dxr51_referencecode_edited.png");
     std::string length;
     manager->GetValue("REFERENCE_CODE.INFO.REFCODE2.LENGTH", length, VlCfgConfigManager::ActualConfigDataId());
     EXPECT_EQ(length, "6");

@@ -1,7 +1,7 @@
 // The Sensor page: its diagram as plain drawing, the page over the test layout, and the page of the
 // sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
-#include "dxr51sampleproject.h"
+#include "dxr51samplefixture.h"
 #include "pointerevents.h"
 #include "qt/picturewidget.h"
 #include "sensordiagram.h"
@@ -350,12 +350,10 @@ TEST_F(Dxr51Fixture, TwoInputsAreBoundNamedAndDrawnEachOnItsOwn)
     EXPECT_EQ(page.Sensor1DebounceTime->CmpValueActual(), 0);
 }
 
-using SensorSample = Dxr51SampleProject;
+using SensorSample = Dxr51SampleFixture;
 
 TEST_F(SensorSample, RendersThePageOfTheSampleDevice)
 {
-    TGraphicConfigDXR51Form* form = Open();
-    ASSERT_NE(form, nullptr);
     TDXR5xSensorPage& page = *form->Pages().sensor;
     EXPECT_EQ(std::to_string(page.Sensor1DebounceTime->CmpValueActual()), Actual("sensor.sensor0.debounce_time"));
     EXPECT_EQ(std::to_string(page.Sensor1Mode->ImageIndex()), Actual("sensor.sensor0.mode"));
@@ -364,5 +362,5 @@ TEST_F(SensorSample, RendersThePageOfTheSampleDevice)
     // Drawn: the axes of the diagram and the blocks of the input path.
     EXPECT_EQ(page.Sensor1TimeImage->Picture().pixelColor(5, 30), QColor(Qt::black));
     EXPECT_EQ(page.SensorImage->Picture().pixelColor(140, 18), QColor(Qt::black));
-    EXPECT_TRUE(Render(*form, page.Sheet(), "dxr51_sensor.png"));
+    Render(page.Sheet(), "dxr51_sensor.png");
 }

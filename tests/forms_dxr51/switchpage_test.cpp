@@ -1,7 +1,7 @@
 // The Switch page: its logic picture as plain drawing, the page over the test layout, and the page of
 // the sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
-#include "dxr51sampleproject.h"
+#include "dxr51samplefixture.h"
 #include "pointerevents.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
@@ -302,12 +302,10 @@ TEST_F(SwitchPage, ThePulseArrowStopsAtItsEndsAndTheReleaseWritesOnce)
     EXPECT_EQ(main.TakeChanges(), (std::vector<Change>{{"SWITCH.SWITCH0.PULSE_DURATION", "0", true}}));
 }
 
-using SwitchSample = Dxr51SampleProject;
+using SwitchSample = Dxr51SampleFixture;
 
 TEST_F(SwitchSample, RendersThePageOfTheSampleDevice)
 {
-    TGraphicConfigDXR51Form* form = Open();
-    ASSERT_NE(form, nullptr);
     TDXR5xSwitchPage& page = *form->Pages().switchPage;
     EXPECT_EQ(std::to_string(page.Switch1PulseWidth->CmpValueActual()), Actual("switch.switch0.pulse_duration"));
     EXPECT_EQ(page.ActivationBits & 1u << 4, Actual("switch.switch0.activation.good_read") == "0" ? 0u : 16u);
@@ -315,5 +313,5 @@ TEST_F(SwitchSample, RendersThePageOfTheSampleDevice)
     // Drawn: the flip-flop and the output line to the port.
     EXPECT_EQ(page.Switch1Image->Picture().pixelColor(500, 157), QColor(Qt::black));
     EXPECT_FALSE(page.Switch1PortImage->isHidden());
-    EXPECT_TRUE(Render(*form, page.Sheet(), "dxr51_switch.png"));
+    Render(page.Sheet(), "dxr51_switch.png");
 }
