@@ -1,0 +1,120 @@
+// The DXR 51 form in the running program: the sample project's reader selected in the project tree,
+// its values loaded from the simulated device, and an edit in the form reaching the tree view.
+#include "cfgdxrconfigmanager.h"
+#include "devicegraphicalconfigurationmanager.h"
+#include "devicetransfers.h"
+#include "formhost.h"
+#include "graphicalforms.h"
+#include "mainformfixture.h"
+#include "qt/treelist.h"
+#include "tdxr5xsensorpage.h"
+#include "tgraphicconfigdxr51form.h"
+#include "ttreeconfigform.h"
+#include "tzeb_cfgnumeric.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+
+namespace {
+
+class Dxr51InMainWindow : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        MainFormFixture::SetUp();
+        CopyShipped("cfg_data");
+        CopyShipped("parastd");
+        // The program opens the DEFAULT project of its working folder when none was open before.
+        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
+        RegisterGraphicalForms();
+        Start();
+    }
+    void TearDown() override
+    {
+        MainFormFixture::TearDown();
+        DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
+        TFormHost::SetCurrent(nullptr);
+    }
+    static void ClickTab(QTabWidget* tabs, QWidget* page)
+    {
+        QTabBar* bar = tabs->tabBar();
+        const int index = tabs->indexOf(page);
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        Settle();
+    }
+    static void ClickProjectNode(const QString& name)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
+            if ((*it)->text(0) == name)
+                item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        MainForm->ProjectTree->scrollToItem(item);
+        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
+                          MainForm->ProjectTree->visualItemRect(item).center());
+        Settle();
+    }
+    static QString TreeCell(const std::string& path)
+    {
+        TTreeConfigForm* tree = MainForm->TreeView();
+        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
+        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
+        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
+    }
+};
+
+} // namespace
+
+TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndTheSaveCommand)
+{
+    ClickProjectNode("Gate");
+    ASSERT_EQ(MainForm->currentTreePath, "PlantGate");
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    auto* form = qobject_cast<TGraphicConfigDXR51Form*>(MainForm->FindChildForm("GraphicConfigDXR51Form"));
+    ASSERT_NE(form, nullptr);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlTreeConfiguration);
+    ASSERT_NE(MainForm->TreeView(), nullptr);
+
+    // The device holds the sample's values but a debounce time of 345 ms (big-endian at 0x1A4).
+    std::vector<uint8_t> memory = sim->Memory();
+    const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
+    ASSERT_LE(actual.GetSize(), memory.size());
+    std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
+    ASSERT_NE(memory[0x1A5], 0x59);
+    memory[0x1A4] = 0x01;
+    memory[0x1A5] = 0x59;
+    sim->SetMemory(memory);
+    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
+    MainForm->LoadFromDevice->trigger();
+    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.first().first().toBool());
+    Settle();
+    EXPECT_TRUE(prompts.messages.empty());
+
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    TDXR5xSensorPage& sensor = *form->Pages().sensor;
+    ClickTab(form->GraphicConfigPageControl, sensor.Sheet());
+    QLineEdit* edit = sensor.Sensor1DebounceTime->Edit();
+    EXPECT_EQ(edit->text(), "345");
+    EXPECT_EQ(TreeCell("SENSOR.SENSOR0.DEBOUNCE_TIME"), "345");
+
+    // Saved, the project offers no save until the user edits.
+    MainForm->ProjectSave->trigger();
+    ASSERT_FALSE(MainForm->ProjectSave->isEnabled());
+    // The edit's key filter passes digits only, so the old value is selected with the mouse.
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    ASSERT_EQ(edit->selectedText(), "345");
+    QTest::keyClicks(edit, "120");
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(TreeCell("SENSOR.SENSOR0.DEBOUNCE_TIME"), "120");
+    EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
+    EXPECT_TRUE(prompts.messages.empty());
+}
