@@ -17,6 +17,8 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* Section = "CONFIG_TREE_FORM";
@@ -157,12 +159,30 @@ const TTreeConfigForm::Parameter* TTreeConfigForm::RowParameter(int row) const
     return reinterpret_cast<const Parameter*>(ParameterTree->ItemData(row));
 }
 
+const TTreeConfigForm::Parameter* TTreeConfigForm::ShownParameter(int row) const
+{
+    // The top-level rows are in row order.
+    const auto top = std::lower_bound(topRows_.begin(), topRows_.end(), row,
+                                      [](const auto& entry, int wanted) { return entry.first < wanted; });
+    return top != topRows_.end() && top->first == row ? top->second : RowParameter(row);
+}
+
+int TTreeConfigForm::RowOf(const Parameter& parameter) const
+{
+    if (!parameter.GetParent())
+        for (const auto& [top, shown] : topRows_)
+            if (shown == &parameter)
+                return top;
+    return ParameterTree->FindItemData(reinterpret_cast<quintptr>(&parameter));
+}
+
 void TTreeConfigForm::DisplayParameterInConfigTree(const Parameter* parameter, int row, bool build)
 {
     if (!parameter || !parameter->IsVisible())
         return;
     TreeDisplayFormat format = options_.FormatChoice();
-    if (!build && row >= 0 && size_t(row) < rowFormats.size())
+    // A top-level row has no format of its own (-1) and keeps the options' one.
+    if (!build && row >= 0 && size_t(row) < rowFormats.size() && rowFormats[size_t(row)] >= 0)
         format = TreeRows::FormatOf(rowFormats[size_t(row)]);
 
     const TreeRowTexts texts = TreeRows::Make(*parameter, format, CfgValueSource::Current());
@@ -266,6 +286,7 @@ void TTreeConfigForm::DisplayFormExecute()
     ParameterTree->ClearLabelPictures();
     ParameterTree->Clear();
     rowFormats.clear();
+    topRows_.clear();
 
     const TreeColumns columns = options_.Columns();
     if (int column = columns.Index(TreeColumns::Actual))
@@ -289,6 +310,7 @@ void TTreeConfigForm::DisplayFormExecute()
             continue;
         const int row = ParameterTree->AddItem({QString::fromLatin1(parameter->GetCaption().c_str()), QString()});
         rowFormats.push_back(-1);
+        topRows_.emplace_back(row, parameter);
         ParameterTree->SetItemPicture(row, ConfigTreeImageList->Image(0));
         DisplayParameterInConfigTree(parameter, row, true);
     }
@@ -312,7 +334,7 @@ void TTreeConfigForm::RefreshAllParameterInTheConfigTreeExecute()
 {
     ParameterTree->ClearLabelPictures();
     for (int row = 0; row < ParameterTree->Count(); ++row) {
-        const Parameter* parameter = RowParameter(row);
+        const Parameter* parameter = ShownParameter(row);
         if (parameter && TreeRows::IsValueType(parameter->GetType()))
             DisplayParameterInConfigTree(parameter, row, true);
     }
@@ -320,7 +342,7 @@ void TTreeConfigForm::RefreshAllParameterInTheConfigTreeExecute()
 
 void TTreeConfigForm::RefreshParameterRow(const Parameter& parameter)
 {
-    const int row = ParameterTree->FindItemData(reinterpret_cast<quintptr>(&parameter));
+    const int row = RowOf(parameter);
     if (row >= 0)
         DisplayParameterInConfigTree(&parameter, row, false);
 }

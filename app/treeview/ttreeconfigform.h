@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -107,10 +108,15 @@ private:
     void ShareColumnWidths();
     void ExpandMarked(const QColor& color);
     const Parameter* RowParameter(int row) const;
+    // The parameter a row shows, top-level rows included.
+    const Parameter* ShownParameter(int row) const;
+    int RowOf(const Parameter& parameter) const;
 
     TTreeConfigOptionsForm& options_;
     TTreeConfigParameterForm& editor_;
     const VlCfgConfigLayout* layout_ = nullptr;
+    // Top-level rows carry no parameter, so they take no edits; their refills still need it.
+    std::vector<std::pair<int, const Parameter*>> topRows_;
     TreeLook look_;
     bool shown_ = false;
 };

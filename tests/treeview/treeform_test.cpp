@@ -134,6 +134,28 @@ TEST_F(TreeFormTest, RowFormatsAndRefreshes)
     EXPECT_FALSE(form.MainMenueParameterFormat->isEnabled());
 }
 
+TEST_F(TreeFormTest, TopLevelValueRowsFollowAChangeAndALoad)
+{
+    const int byteValue = TopRow(QString::fromLatin1(P("BYTEVAL").GetCaption().c_str()));
+    const int name = TopRow(QString::fromLatin1(P("NAME").GetCaption().c_str()));
+    ASSERT_GE(byteValue, 0);
+    Source().Values("BYTEVAL", "9", "5");
+    form.RefreshParameterRow(P("BYTEVAL"));
+    EXPECT_EQ(Tree().CellText(byteValue, 2), "9");
+    EXPECT_EQ(Tree().CellColor(byteValue, 2), form.Look().standardDiff);
+
+    // A load refills them in the options' format, and so does their next single refill.
+    options.SetFormatChoice(HEX);
+    Source().Values("BYTEVAL", "26", "5");
+    Source().Values("NAME", "xyz", "abc");
+    form.RefreshAllParameterInTheConfigTreeExecute();
+    EXPECT_EQ(Tree().CellText(byteValue, 2), "1A");
+    EXPECT_EQ(Tree().CellText(name, 2), "xyz");
+    Source().Values("BYTEVAL", "27", "5");
+    form.RefreshParameterRow(P("BYTEVAL"));
+    EXPECT_EQ(Tree().CellText(byteValue, 2), "1B");
+}
+
 TEST_F(TreeFormTest, OptionsRefillOrRebuildAndCancelRestores)
 {
     const int start = RowOf("ZONE.START");
