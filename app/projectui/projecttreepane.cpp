@@ -96,6 +96,8 @@ void ProjectTreePane::DisplayProjectInTree()
         SetPicture(root, ProjectPictureIndex(window_.Edition()));
         tree.SetItemData(root, PROJECT);
         DisplayProjectNodes(*node, root);
+        // New rows come up collapsed; a root shows its nodes.
+        tree.Expand(root);
     }
 }
 

@@ -347,6 +347,7 @@ TEST_F(ProjectCommandsTest, TreeShowsKindsAndModels)
         EXPECT_EQ(t.ItemData(i), quintptr(rows[i].kind)) << i;
         EXPECT_EQ(t.ItemPicture(i), Picture(rows[i].picture)) << i;
     }
+    EXPECT_TRUE(t.IsExpanded(0));     // a root shows its nodes
     EXPECT_FALSE(t.IsExpanded(2));    // a group with members is collapsed
     EXPECT_FALSE(t.IsExpanded(5));    // so is a sub-project
     EXPECT_EQ(window->treePath, "B"); // the root added last
@@ -355,8 +356,10 @@ TEST_F(ProjectCommandsTest, TreeShowsKindsAndModels)
     EXPECT_EQ(path, "AMn");
 
     window->edition = 3;
+    t.Collapse(0);
     pane->DisplayProjectInTree();
     EXPECT_EQ(t.ItemPicture(0), Picture(17));
+    EXPECT_TRUE(t.IsExpanded(0)) << "a rebuild shows the roots expanded again";
 }
 
 TEST_F(ProjectCommandsTest, DeletingARootMovesTheCaretToTheFirstRoot)
