@@ -1,12 +1,17 @@
 #include "ttransferanimation.h"
 
+#include "langtext.h"
 #include "mscsysteminfo.h"
+#include "qt/guardedslot.h"
+#include "tterminalcmdexecuteform.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -68,6 +73,18 @@ TKommunikationAVIForm::TKommunikationAVIForm(QWidget* parent)
     PCImage = new QLabel(this);
     PCImage->setObjectName("PCImage");
     PCImage->setPixmap(Drawing("PC", QColor(0x40, 0x40, 0x80)));
+    PCImagePopupMenu = new QMenu(this);
+    PCImagePopupMenu->setObjectName("PCImagePopupMenu");
+    KommunikationPlayer = PCImagePopupMenu->addAction(QString());
+    KommunikationPlayer->setObjectName("KommunikationPlayer");
+    connect(KommunikationPlayer, &QAction::triggered, this,
+            [this] { plat::RunGuarded([this] { KommunikationPlayerClick(); }); });
+    PCImage->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PCImage, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // In the language of the moment.
+        KommunikationPlayer->setText(LangText("KOMMUNIKATION_AVI_FORM", "action_command_execute"));
+        PCImagePopupMenu->popup(PCImage->mapToGlobal(at));
+    });
     DXRImage = new QLabel(this);
     DXRImage->setObjectName("DXRImage");
     DXRImage->setFixedSize(80, 80);
@@ -126,6 +143,18 @@ void TKommunikationAVIForm::FormShow(uint32_t deviceId)
     BlockBar->setFormat("0");
     adjustSize();
     QCoreApplication::processEvents();
+}
+
+void TKommunikationAVIForm::KommunikationPlayerClick()
+{
+    // Nothing shows it, so nothing would close it: this window owns it, and one is enough.
+    delete commandTool_;
+    commandTool_ = new TTerminalCmdExecuteForm(this);
+}
+
+TTerminalCmdExecuteForm* TKommunikationAVIForm::CommandTool() const
+{
+    return commandTool_;
 }
 
 void TKommunikationAVIForm::AnimateTimerTimer()

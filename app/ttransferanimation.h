@@ -2,13 +2,17 @@
 // The small always-on-top window shown while parameters travel between the PC and a device: a PC
 // picture, the device's picture, a running bit pattern whose direction follows the transfer, and
 // the block the transfer has reached.
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QTimer;
+class TTerminalCmdExecuteForm;
 
 class TKommunikationAVIForm : public QWidget {
     Q_OBJECT
@@ -28,6 +32,11 @@ public:
     // Starts the frames for the direction and shows the device's picture.
     void FormShow(uint32_t deviceId);
     void AnimateTimerTimer();
+    // Creates the command tool's window without showing it; it is freed with this window.
+    void KommunikationPlayerClick();
+
+    // The window the last KommunikationPlayerClick created, while it exists.
+    TTerminalCmdExecuteForm* CommandTool() const;
 
     int FrameCounter() const { return frameCounter_; }
     int PictureIndex() const { return pictureIndex_; }
@@ -37,8 +46,11 @@ public:
     QLabel* AnimateCommunicationLabel = nullptr;
     QProgressBar* BlockBar = nullptr;
     QTimer* AnimateTimer = nullptr;
+    QMenu* PCImagePopupMenu = nullptr;
+    QAction* KommunikationPlayer = nullptr;
 
 private:
     int frameCounter_ = 0;
     int pictureIndex_ = -1;
+    QPointer<TTerminalCmdExecuteForm> commandTool_;
 };

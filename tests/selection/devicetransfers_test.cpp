@@ -4,17 +4,25 @@
 #include "deviceconfigproject.h"
 #include "deviceselection.h"
 #include "devicetransfers.h"
+#include "langreader.h"
 #include "langtext.h"
 #include "mainformfixture.h"
 #include "projecttreepane.h"
 #include "projectwindow.h"
 #include "qt/treelist.h"
+#include "support/tempdir.h"
+#include "tterminalcmdexecuteform.h"
 #include "ttransferanimation.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -159,4 +167,32 @@ TEST(TransferAnimation, FramesRunTowardsTheDeviceOrBackAndPicturesFollowTheType)
     EXPECT_EQ(form.PictureIndex(), -1);
     EXPECT_TRUE(form.DXRImage->pixmap().isNull());
     EXPECT_EQ(TKommunikationAVIForm::DevicePictureIndex(0x03000510), -1);
+}
+
+TEST(TransferAnimation, ThePCPicturesMenuCreatesTheCommandToolUnshownAndOwnedByTheWindow)
+{
+    const LangReader texts(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    auto form = std::make_unique<TKommunikationAVIForm>();
+    form->show();
+    const QPoint at(10, 10);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form->PCImage->mapToGlobal(at));
+    QApplication::sendEvent(form->PCImage, &click);
+    QMenu* menu = form->PCImagePopupMenu;
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(form->KommunikationPlayer->text(), LangText("KOMMUNIKATION_AVI_FORM", "action_command_execute"));
+    EXPECT_EQ(form->KommunikationPlayer->text(), "Communication command execute");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form->KommunikationPlayer).center());
+    QPointer<TTerminalCmdExecuteForm> first = form->CommandTool();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(first->isVisible());
+
+    // Another click leaves one window; the last goes with the animation window.
+    form->KommunikationPlayer->trigger();
+    QPointer<TTerminalCmdExecuteForm> second = form->CommandTool();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_FALSE(second->isVisible());
+    form.reset();
+    EXPECT_TRUE(second.isNull());
 }
