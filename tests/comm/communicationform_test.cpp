@@ -3,17 +3,15 @@
 #include "cfgbasedevice.h"
 #include "posix/paths.h"
 #include "posix/serialport.h"
-#include "programentry.h"
 #include "protocol/ptkinterface.h"
 #include "protocol/ptkmessage.h"
 #include "protocolstack.h"
 #include "qt/panelstatusbar.h"
 #include "qt/settingsstore.h"
-#include "support/qt/scriptedprompts.h"
+#include "support/qt/mainwindowfixture.h"
 #include "support/simdevice.h"
 #include "support/tempdir.h"
 #include "tcommunicationform.h"
-#include "tmainform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,31 +31,26 @@
 
 namespace {
 
-class CommDialog : public ::testing::Test {
+// The main window with COM1 on a pseudo-terminal, so no test opens the machine's own port.
+class CommDialog : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
-        plat::SettingsStore::SetFolder(QString::fromStdString(settings_.Path()));
+        MainWindowTest::SetUp();
         plat::SetDataRoot(testsupport::BinDir());
         ::unsetenv("DCT_COM3");
     }
     void TearDown() override
     {
-        if (MainForm)
-            MainForm->ExitExecute();
-        QCoreApplication::processEvents();
-        DeleteApplicationForms();
-        plat::SettingsStore::SetFolder(QString());
+        MainWindowTest::TearDown();
+        plat::SetDataRoot("");
     }
     void Start()
     {
-        SetApplicationTitle("TQ20 Configuration Tool");
         plat::SettingsStore store;
         store.OpenKey("\\Software\\Velmor\\TQ20ConfigurationTool\\Language", true);
         store.WriteString("Language", ".\\language\\dct_language_eng.cfg");
-        CreateApplicationForms();
-        MainForm->show();
-        QCoreApplication::processEvents();
+        MainWindowTest::Start("TQ20 Configuration Tool");
     }
     void Put(const std::string& key, const char* name, int value)
     {
@@ -86,8 +79,6 @@ protected:
         PtkMsgDXRFrame message(payload);
         ASSERT_EQ(link->Send(&message), 0);
     }
-    testsupport::TempDir settings_;
-    testsupport::ScriptedPrompts prompts_;
 };
 
 TEST_F(CommDialog, StartUpBuildsFromTheStoreAndAnAbsentPortGivesNoStack)
