@@ -249,6 +249,12 @@ void ComWinNTSerialDevice::Step()
     }
     case STATE_CLOSING: {
         MscLockGuard guard(deviceLock_);
+        // A close outranks a write taken in the same pass. Bytes queued for the open port belong to its
+        // session: held back, they would open the next one, perhaps to another device or at another rate.
+        if (portOpened_ && !send_.empty()) {
+            WriteQueued();
+            pending_ &= static_cast<uint16_t>(~(1u << REQUEST_WRITE));
+        }
         ClosePort();
         state_ = STATE_IDLE;
         portOpened_ = 0;
@@ -299,13 +305,18 @@ void ComWinNTSerialDevice::Flush()
     if (!handleValid_)
         return;
     MscLockGuard guard(deviceLock_);
+    WriteQueued();
+    state_ = STATE_OPENED;
+}
+
+void ComWinNTSerialDevice::WriteQueued()
+{
     if (!send_.empty()) {
         // Twice the wire time of the bytes, and a second more.
         uint32_t baud = std::max<uint32_t>(settings_.GetBaudrate(), 1);
         uint32_t timeout = 1000 + static_cast<uint32_t>(send_.size() * 11 * 2000 / baud);
         handle_.Write(send_.data(), send_.size(), timeout);
     }
-    state_ = STATE_OPENED;
     send_.clear();
 }
 

@@ -148,6 +148,9 @@ TEST(SerialItf, PortHeldElsewhereIsRetriedThenClosedAndQueuedWriteGoesOutOnOpen)
     WriteText(itf, "queued");
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(device.RawReceived().empty());
+    // Nor does a close of the port that never opened drop them.
+    port->Request(ComWinNTSerialDevice::REQUEST_CLOSE);
+    port->WaitRequestTaken(ComWinNTSerialDevice::REQUEST_CLOSE);
 
     holder.Close();
     port->Request(ComWinNTSerialDevice::REQUEST_OPEN);
@@ -350,4 +353,44 @@ TEST_F(StackOnPty, DeviceRecoversAfterGarbageBetweenFrames)
     device->SendRaw("\x01\xff noise \r\n\x03");
     EXPECT_EQ(Transaction("A", "A=", 2000), "A=OK");
     EXPECT_EQ(Transaction("B", "B=", 2000), "B=OK");
+}
+
+TEST_F(StackOnPty, RebuiltOnTheSamePortEachStackSpeaksOnlyInItsOwnSession)
+{
+    // Every device selection rebuilds the stack on the same port; the port's device outlives each one.
+    // A frame sent just before the release must reach the line before the port closes, not open the next
+    // session (where another device or other settings may be waiting).
+    auto echo = [](const std::string& payload) { return std::vector<std::string>{payload + "=OK"}; };
+    for (bool sameDevice : {true, false}) {
+        SCOPED_TRACE(sameDevice ? "the device's side stays open" : "another device on the port");
+        Build(17, testsupport::SimFraming(), Framing());
+        device->SetHandler(echo);
+        ASSERT_EQ(Transaction("RD 0000", "RD 0000=", 2000), "RD 0000=OK");
+        PtkMsgDXRFrame last("MM-");
+        ASSERT_EQ(stack->Send(&last), 0);
+        stack->Close();
+        stack.reset();
+        line.reset();
+        EXPECT_TRUE(device->WaitReceived(2, 1s));
+        EXPECT_EQ(device->Received(), (std::vector<std::string>{"RD 0000", "MM-"}));
+
+        if (!sameDevice) {
+            device.reset();
+            device = std::make_unique<SimDevice>();
+            device->BindCom(17);
+            device->SetHandler(echo);
+        }
+        const size_t before = device->Received().size();
+        line = std::make_unique<ComWinNTSerialItf>(Line(17, 9600), false);
+        stack = std::make_unique<PtkItfDXRFrame>(line.get(), nullptr, nullptr, Framing());
+        stack->Open();
+        PtkMsgDXRFrame first("MMT0100");
+        ASSERT_EQ(stack->Send(&first), 0);
+        EXPECT_TRUE(device->WaitReceived(before + 1, 1s));
+        std::this_thread::sleep_for(300ms); // room for a stray frame
+        auto received = device->Received();
+        EXPECT_EQ(std::vector<std::string>(received.begin() + static_cast<long>(before), received.end()),
+                  std::vector<std::string>{"MMT0100"});
+        TearDown();
+    }
 }

@@ -9,6 +9,7 @@
 //                  ^                  |fail: retried 20 times, 100 ms apart       |
 //                  +------------------+<------------- close: 8 closing <----------+
 //   terminate: 5 (the request loop ends, the port stays as it is)
+//   A close outranks a write of the same pass, but bytes queued for the open port go out before it closes.
 
 #include "mscthread.h"
 #include "posix/serialport.h"
@@ -81,6 +82,8 @@ private:
     bool Open();
     void PollRead();
     void Flush();
+    // The whole send buffer in one write; the caller holds the device lock.
+    void WriteQueued();
     void ClosePort();
     void RetryOpen();
 
