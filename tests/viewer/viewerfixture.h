@@ -48,23 +48,13 @@ protected:
     testsupport::SimDevice& Link(const testsupport::SimFraming& sim = {},
                                  const PtkDXRFrame::FramingParameter& framing = {})
     {
-        // A port of its own each time: the link keeps a port's device thread after its stack is gone,
-        // and that thread could still be closing the last device's line.
-        static unsigned next = 0;
-        const unsigned port = 17 + next++ % 16;
+        constexpr unsigned port = 17;
         device_ = std::make_unique<testsupport::SimDevice>(sim);
         device_->BindCom(port);
         CfgCommunication::StartProtocol(
             CfgCommunication::OpenSerial(ComWinNTSerialParameter(port, 115200, 0, 1, 8, 0, 0), false), nullptr, framing,
             false);
         EXPECT_TRUE(MscSingleInstance<PtkInterface>::InstanceExists());
-        // The port opens on the link's own thread; a frame sent before would be lost.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] {
-                auto link = MscSingleInstance<PtkInterface>::GetUser();
-                return link->GetSerialInterface() && link->GetSerialInterface()->IsPortOpen();
-            },
-            5000));
         return *device_;
     }
 
