@@ -586,11 +586,14 @@ void TTerminalForm::TerminalSaveAsExecute()
     const QByteArray rtf = plat::RtfWriter::Write(*TerminalRichEdit->document());
     // The previous file stays whole unless the new one is written completely.
     QSaveFile file(*chosen);
-    if (file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size())
-        file.commit();
-    else
-        file.cancelWriting();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size() && file.commit();
     TerminalRichEdit->setFocus();
+    if (!saved) {
+        file.cancelWriting();
+        plat::Prompts::Current().Message(LangText(kSection, "error_save_log"), LangText("EXCEPTIONS", "error"),
+                                         plat::MessageIcon::Error, plat::MessageButtons::Ok);
+        return;
+    }
     TerminalRichEdit->document()->setModified(false);
 }
 

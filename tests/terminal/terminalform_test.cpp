@@ -8,7 +8,9 @@
 #include <QTextCursor>
 #include <QTextFragment>
 
+#include <filesystem>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -241,6 +243,46 @@ TEST_F(TerminalWindow, LogSavedAndLoadedKeepsTextAndColours)
     Post(NOTIFY_FRAME_RECEIVED, "next");
     ASSERT_TRUE(WaitFor([this] { return LogLines().size() == 3; }));
     EXPECT_EQ(LogLines()[2], "3   DXR -> next");
+}
+
+TEST_F(TerminalWindow, FailedLogSaveSaysSoAndKeepsThePreviousFile)
+{
+    OpenTerminal();
+    Post(NOTIFY_FRAME_RECEIVED, "first");
+    ASSERT_TRUE(WaitFor([this] { return LogLines().size() == 1; }));
+    const std::string folder = root / "logs";
+    root.MakeDir("logs");
+    const QString path = QString::fromStdString(folder + "/log.qtf");
+    prompts.AnswerFile(path);
+    terminal->TerminalSaveAsExecute();
+    ASSERT_TRUE(prompts.messages.empty());
+    const std::string before = testsupport::ReadFile(folder + "/log.qtf");
+
+    // A folder nobody may write to: the old log stays whole and the user is told.
+    Post(NOTIFY_FRAME_RECEIVED, "second");
+    ASSERT_TRUE(WaitFor([this] { return LogLines().size() == 2; }));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    prompts.AnswerFile(path);
+    terminal->TerminalSaveAsExecute();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    if (::geteuid() != 0) {
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, LangText("TERMINAL", "error_save_log"));
+        EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
+        EXPECT_TRUE(terminal->TerminalRichEdit->document()->isModified());
+        EXPECT_EQ(testsupport::ReadFile(folder + "/log.qtf"), before);
+    }
+
+    // A name that is a folder cannot be written even by root.
+    prompts.messages.clear();
+    const std::string kept = testsupport::ReadFile(folder + "/log.qtf");
+    root.MakeDir("logs/taken.QTF");
+    prompts.AnswerFile(QString::fromStdString(folder + "/taken.QTF"));
+    terminal->TerminalSaveAsExecute();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, LangText("TERMINAL", "error_save_log"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/taken.QTF"));
+    EXPECT_EQ(testsupport::ReadFile(folder + "/log.qtf"), kept);
 }
 
 } // namespace
