@@ -1,4 +1,4 @@
-#include "dxr5xoutputpictures.h"
+#include "outputpictures.h"
 
 #include "qt/canvas.h"
 
