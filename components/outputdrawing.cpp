@@ -11,7 +11,7 @@
 #include <vector>
 
 plat::PictureWidget* CreateOutputStrip(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
-                                       std::initializer_list<int> cellLines)
+                                       const std::vector<int>& cellLines)
 {
     auto* strip = new plat::PictureWidget(parent);
     strip->setObjectName(name);

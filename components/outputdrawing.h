@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QRect>
 
-#include <initializer_list>
+#include <vector>
 
 class QFrame;
 class QWidget;
@@ -22,7 +22,7 @@ class PictureWidget;
 // A strip of the message picture: a picture of its colour at geometry with raised cell borders at
 // the given x positions, showing the hand cursor.
 plat::PictureWidget* CreateOutputStrip(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
-                                       std::initializer_list<int> cellLines);
+                                       const std::vector<int>& cellLines);
 // A raised panel at geometry, in colour when it is valid.
 QFrame* CreateRaisedPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour = QColor());
 

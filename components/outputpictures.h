@@ -16,6 +16,9 @@ constexpr int OutputLabelGlyphs = 16;
 
 QImage OutputTitleGlyph(int index);
 QImage OutputLabelGlyph(int index);
+// The glyph of a set that holds count glyphs: the same elements, the warning sign last.
+QImage OutputTitleGlyph(int index, int count);
+QImage OutputLabelGlyph(int index, int count);
 // Bars and digits on white, framed by the background colour.
 QImage OutputBarcodePicture(int width, int height, const QColor& background = OutputGlyphBackground);
 // The glyph filled with the colour of its top-left pixel and the text written at (5, 5) in black, 12

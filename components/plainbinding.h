@@ -8,6 +8,7 @@
 
 #include "dialogvalue.h"
 #include "vlcfgconfiglayout.h"
+#include "vlcfgconfigmanager.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ const VlCfgConfigLayout::Parameter* FindExactPath(const VlCfgConfigLayout::Param
 // Clears the tags of every row, then binds the rows in order from the current value source. The
 // first failure (no source) ends the binding silently; false then.
 bool ResolvePlainBindings(const TPlainBindingTable& table) noexcept;
+
+// A string parameter's text in a data set, up to its first NUL as the device pads it.
+std::string ReadText(const VlCfgConfigLayout::Parameter& parameter, ConfigDataId set);
 
 // A parameter's actual and standard values (read as decimal numbers) and limits. A value that
 // cannot be read or is no number leaves as an exception.

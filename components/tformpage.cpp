@@ -107,6 +107,10 @@ void TFormPage::DisplayFrame(const char* groupPath, const std::vector<TZEB_CfgBa
                              const std::function<void()>& steps)
 {
     const plat::CursorGuard hourglass;
+    struct Announce {
+        TFormPage* page;
+        ~Announce() { emit page->PageDisplayed(); }
+    } announce{this};
     SetTabImageIndex(sheet_, -1);
     if (groupPath && (GetParameterTreeState(FindParameterByPath(groupPath)) & StateError))
         SetTabImageIndex(sheet_, TFormHost::ErrorPicture);

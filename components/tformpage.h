@@ -50,6 +50,10 @@ public:
     // walk ends silently when it cannot run.
     virtual void InitComponentWidthParameters();
 
+signals:
+    // A page display has run its steps (or failed in them).
+    void PageDisplayed();
+
 protected:
     // A row of the binding table; a bound control's changes go to the form's change handler.
     void Bind(TZEB_CfgBase* control, std::string path, bool routeChanges = true);
