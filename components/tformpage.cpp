@@ -96,7 +96,7 @@ TStateMarker TFormPage::AddMarker(QWidget* parent, const QString& panelName, con
 }
 
 TStateMarker TFormPage::AddValuePanel(QWidget* parent, const QString& panelName, const QString& imageName,
-                                     const QRect& geometry, const QWidget* neutralFrom)
+                                      const QRect& geometry, const QWidget* neutralFrom)
 {
     const TStateMarker marker = CreateValuePanel(parent, panelName, imageName, geometry);
     markers_.push_back({marker, neutralFrom});

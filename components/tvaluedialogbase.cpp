@@ -41,8 +41,8 @@ TValueDialogBase::TValueDialogBase(QWidget* parent, const char* objectName, cons
 
 TStateMarker TValueDialogBase::AddErrorPanel(QWidget* parent, const QString& controlName, const QRect& geometry)
 {
-    return CreateValuePanel(parent, controlName + QStringLiteral("ErrorPanel"), controlName + QStringLiteral("ErrorImage"),
-                            geometry);
+    return CreateValuePanel(parent, controlName + QStringLiteral("ErrorPanel"),
+                            controlName + QStringLiteral("ErrorImage"), geometry);
 }
 
 void TValueDialogBase::ShowMark(const TStateMarker& marker, std::uint8_t state, const QWidget* neutralFrom) const

@@ -9,15 +9,15 @@
 #include "cfgdxrconfigmanager.h"
 #include "cfgdxrdevice.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "formhost.h"
 #include "langreader.h"
 #include "mscsaveifstream.h"
 #include "posix/paths.h"
+#include "qt/picturewidget.h"
+#include "statemarker.h"
 #include "support/qt/fakemainwindow.h"
 #include "support/qt/whenshown.h"
 #include "support/tempdir.h"
-#include "qt/picturewidget.h"
-#include "statemarker.h"
-#include "formhost.h"
 #include "tgraphicconfigdxr14form.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "dxr14fixture.h"
-#include "qt/picturewidget.h"
 #include "langtext.h"
 #include "plainbinding.h"
+#include "qt/picturewidget.h"
 #include "tdxr14communicationpage.h"
 #include "tdxr14controlpage.h"
 #include "tdxr14decodepage.h"
@@ -12,11 +12,11 @@
 #include "tdxr14switchpage.h"
 
 #include <QCheckBox>
-#include <QToolButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSlider>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -33,8 +33,9 @@ std::vector<std::string> Redrawn(TGraphicConfigDXR14Form& form, const std::strin
     std::vector<std::string> shown;
     std::vector<QMetaObject::Connection> links;
     for (TFormPage* page : form.PageList())
-        links.push_back(QObject::connect(page, &TFormPage::PageDisplayed,
-                                         [&shown, page] { shown.push_back(page->Sheet()->objectName().toStdString()); }));
+        links.push_back(QObject::connect(page, &TFormPage::PageDisplayed, [&shown, page] {
+            shown.push_back(page->Sheet()->objectName().toStdString());
+        }));
     form.RefreshPagesForChangedParameter(path);
     for (const QMetaObject::Connection& link : links)
         QObject::disconnect(link);
@@ -81,12 +82,15 @@ TEST_F(Dxr14Form, AChangedPathRedrawsThePagesItNamesCaseSensitively)
 TEST_F(Dxr14Form, EveryPageOfTheSampleReaderRendersDrawn)
 {
     const TDXR14Pages& p = form->Pages();
-    const std::pair<TFormPage*, const char*> pages[] = {
-        {p.decode, "dxr14_decode.png"},          {p.output, "dxr14_output.png"},
-        {p.control, "dxr14_control.png"},        {p.communication, "dxr14_communication.png"},
-        {p.referenceCode, "dxr14_referencecode.png"}, {p.sensor, "dxr14_sensor.png"},
-        {p.switches[0], "dxr14_switch1.png"},    {p.switches[1], "dxr14_switch2.png"},
-        {p.oscilatedMirror, "dxr14_oscilatedmirror.png"}};
+    const std::pair<TFormPage*, const char*> pages[] = {{p.decode, "dxr14_decode.png"},
+                                                        {p.output, "dxr14_output.png"},
+                                                        {p.control, "dxr14_control.png"},
+                                                        {p.communication, "dxr14_communication.png"},
+                                                        {p.referenceCode, "dxr14_referencecode.png"},
+                                                        {p.sensor, "dxr14_sensor.png"},
+                                                        {p.switches[0], "dxr14_switch1.png"},
+                                                        {p.switches[1], "dxr14_switch2.png"},
+                                                        {p.oscilatedMirror, "dxr14_oscilatedmirror.png"}};
     for (const auto& [page, file] : pages) {
         const QImage shot = Render(page->Sheet(), file);
         // Something besides the background is drawn.
@@ -115,8 +119,7 @@ TEST_F(Dxr14Form, TheLayoutHoldsEveryBoundPathWithLimitsAndSelections)
     ASSERT_GT(rows.size(), 80u);
     const VlCfgConfigLayout::ParamList& roots = manager->GetLayout().GetRootParameters();
     for (const TPlainBinding* row : rows) {
-        const VlCfgConfigLayout::Parameter* parameter =
-            FindExactPath(roots, row->path, row->kind == TPlainKind::Group);
+        const VlCfgConfigLayout::Parameter* parameter = FindExactPath(roots, row->path, row->kind == TPlainKind::Group);
         ASSERT_NE(parameter, nullptr) << row->path;
         EXPECT_EQ(ParameterTag(row->widget), parameter) << row->path;
         if (parameter->GetType() == VlCfgConfigLayout::Parameter::STRUCTURE)

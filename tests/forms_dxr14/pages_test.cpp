@@ -73,9 +73,8 @@ TEST_F(Dxr14Pages, OutputSlotChoiceShiftsTheElementAndTheDialogCommitsAllFourtee
     EXPECT_EQ(output.OutputImage->canvas().Pixel(output.OutputTitlePanelConfig->x(), 10), QColor(128, 128, 128))
         << "the callout is filled from its seed";
 
-    WhenShown<TGraphicConfigDXR14OutputPropertyForm>([](TGraphicConfigDXR14OutputPropertyForm& dialog) {
-        emit dialog.Lists[12]->activated(1);
-    }, true);
+    WhenShown<TGraphicConfigDXR14OutputPropertyForm>(
+        [](TGraphicConfigDXR14OutputPropertyForm& dialog) { emit dialog.Lists[12]->activated(1); }, true);
     output.DisplayOutputPropertyPanelExecute();
     const std::vector<Change> changes = main.TakeChanges();
     ASSERT_EQ(changes.size(), 14u);

@@ -4,8 +4,8 @@
 #include "devicegraphicalconfigurationmanager.h"
 #include "devicetransfers.h"
 #include "formhost.h"
+#include "forminmainwindow.h"
 #include "graphicalforms.h"
-#include "mainformfixture.h"
 #include "qt/treelist.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
@@ -23,52 +23,7 @@
 
 namespace {
 
-class Dxr51InMainWindow : public MainFormFixture {
-protected:
-    void SetUp() override
-    {
-        MainFormFixture::SetUp();
-        CopyShipped("cfg_data");
-        CopyShipped("parastd");
-        // The program opens the DEFAULT project of its working folder when none was open before.
-        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
-        RegisterGraphicalForms();
-        Start();
-    }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
-        TFormHost::SetCurrent(nullptr);
-    }
-    static void ClickTab(QTabWidget* tabs, QWidget* page)
-    {
-        QTabBar* bar = tabs->tabBar();
-        const int index = tabs->indexOf(page);
-        ASSERT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-    }
-    static void ClickProjectNode(const QString& name)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
-            if ((*it)->text(0) == name)
-                item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        MainForm->ProjectTree->scrollToItem(item);
-        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
-                          MainForm->ProjectTree->visualItemRect(item).center());
-        Settle();
-    }
-    static QString TreeCell(const std::string& path)
-    {
-        TTreeConfigForm* tree = MainForm->TreeView();
-        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
-        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
-        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
-    }
-};
+using Dxr51InMainWindow = FormInMainWindow;
 
 } // namespace
 

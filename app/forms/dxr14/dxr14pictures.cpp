@@ -17,8 +17,7 @@ void Frame(plat::Canvas& c, int left, int top, int right, int bottom)
 
 } // namespace
 
-void PaintEdgePicture(plat::Canvas& canvas, bool rising, const QColor& frame, const QColor& signal,
-                      const QColor& arrow)
+void PaintEdgePicture(plat::Canvas& canvas, bool rising, const QColor& frame, const QColor& signal, const QColor& arrow)
 {
     const int x0 = 0, x1 = 40, y0 = 0, y1 = canvas.Height() - 6, m = 5;
     const int xm = x0 + (x1 - x0) / 2, ym = y0 + (y1 - y0) / 2;
@@ -159,11 +158,15 @@ void PaintSensorTiming(plat::Canvas& c, const TSensorTimingInput& in)
     const int rest = in.inverted ? yh : yl;
     const int active = in.inverted ? yl : yh;
     c.pen = {signal, 2};
-    c.Polyline({{in.xt, rest}, {x, rest}, {x, active}, {in.xd, active}});
+    c.MoveTo(in.xt, rest);
+    c.LineTo(x, rest);
+    c.LineTo(x, active);
+    c.LineTo(in.xd, active);
     // The switch-off, delayed when there is a delay.
     if (in.delayOff != 0) {
         c.pen = {signal, 1, plat::PenStyle::Dot};
-        c.Polyline({{in.xd, active}, {in.xd, rest}, {in.xr - 5, rest}});
+        c.LineTo(in.xd, rest);
+        c.LineTo(in.xr - 5, rest);
         c.LineTo(in.xd, active);
         const int xd2 = ScaledPosition(in.xd, in.delayOff, in.delayOffMin, in.delayOffMax, in.delayOffWidth);
         c.pen = {signal, 2};

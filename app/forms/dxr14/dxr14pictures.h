@@ -49,9 +49,9 @@ QRect PaintControlLogic(plat::Canvas& canvas, const TControlLogicInput& input);
 // scale of each time is the track bar's: its width less 18 over its range (a range of 0 draws no
 // time).
 struct TSensorTimingInput {
-    int xe = 0, x0 = 0, y0 = 0;     // link picture left less 2; invert panel left + 13 and bottom - 10
-    int xt = 0, xr = 0, xd = 0;     // time axis start and end, the switch-off edge
-    int el = 0;                     // right edge of the switch picture
+    int xe = 0, x0 = 0, y0 = 0; // link picture left less 2; invert panel left + 13 and bottom - 10
+    int xt = 0, xr = 0, xd = 0; // time axis start and end, the switch-off edge
+    int el = 0;                 // right edge of the switch picture
     bool enabled = false;
     bool inverted = false;
     int debounce = 0, debounceMin = 0, debounceMax = 0, debounceWidth = 70;
@@ -83,14 +83,14 @@ std::optional<TSwitchPictures> PaintReferenceCodeLogic(plat::Canvas& canvas, con
 // output (inverted or not), the pulse and pause stages by the pulse count with their dimension arrows
 // and waveforms, and the output contact. Gives which width controls show: pulse and pause.
 struct TSwitchLogicInput {
-    QRect activation, deactivation;                  // the two group boxes
+    QRect activation, deactivation;                    // the two group boxes
     std::vector<int> activationTops, deactivationTops; // panel tops of the ticked boxes
-    QRect pulsePanel, pausePanel;                     // the width panels
+    QRect pulsePanel, pausePanel;                      // the width panels
     int pulseEditWidth = 58, pauseEditWidth = 58;
     int portLeft = 513;
     bool enabled = false;
     bool inverted = false;
-    std::optional<int> pulseCount;                    // none when the edit holds no number
+    std::optional<int> pulseCount; // none when the edit holds no number
     int pulse = 0, pulseMin = 0, pulseMax = 0, pulseWidth = 70;
     int pause = 0, pauseMin = 0, pauseMax = 0, pauseWidth = 70;
     TPictureColours colours;
@@ -106,7 +106,7 @@ TSwitchWidthControls PaintSwitchLogic(plat::Canvas& canvas, const TSwitchLogicIn
 // the first step that needs it.
 struct TMirrorInput {
     std::optional<int> start, stop, forward, backward;
-    QImage mirror;         // the 50 x 50 mirror drawing
+    QImage mirror; // the 50 x 50 mirror drawing
     QColor general{Qt::black};
     QColor background{Qt::lightGray};
 };

@@ -4,8 +4,19 @@ std::optional<TDataModeChoice> DataModeChoice(int code)
 {
     // data bits, stop bits, parity for the codes 1 to 13
     static constexpr std::array<TDataModeChoice, 13> rows{{
-        {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {0, 0, 2}, {0, 1, 2}, {1, 0, 0}, {1, 1, 0},
-        {1, 0, 1}, {1, 1, 1}, {1, 0, 2}, {1, 1, 2}, {1, 0, 0}, {2, 0, 0},
+        {0, 1, 0},
+        {0, 0, 1},
+        {0, 1, 1},
+        {0, 0, 2},
+        {0, 1, 2},
+        {1, 0, 0},
+        {1, 1, 0},
+        {1, 0, 1},
+        {1, 1, 1},
+        {1, 0, 2},
+        {1, 1, 2},
+        {1, 0, 0},
+        {2, 0, 0},
     }};
     if (code < 1 || code > 13)
         return std::nullopt;
@@ -34,8 +45,7 @@ TDataModeMarks DataModeMarks(int code, TDataModeMarking marking)
     case TDataModeMarking::Nx81First:
         return {code >= 1 && code <= 12, oddStop, (code >= 2 && code <= 5) || (code >= 8 && code <= 11)};
     case TDataModeMarking::Nx81Second:
-        return {code >= 6 && code <= 13, oddStop,
-                code == 1 || (code >= 3 && code <= 7) || (code >= 10 && code <= 13)};
+        return {code >= 6 && code <= 13, oddStop, code == 1 || (code >= 3 && code <= 7) || (code >= 10 && code <= 13)};
     }
     return {};
 }

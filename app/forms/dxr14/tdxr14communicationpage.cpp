@@ -25,11 +25,17 @@ struct RecordMember {
     const char* name;
     bool address;
 };
-constexpr RecordMember Records[TFramingPropertiesForm::RecordCount] = {
-    {"FRAMING", "BCC_MODE", false},     {"FRAMING", "ADDRESSFORMAT", true}, {"FRAMING", "INI_SOFT_ADDRESS", true},
-    {"FRAMING", "PREFIX1", false},      {"FRAMING", "PREFIX2", false},      {"FRAMING", "PREFIX3", false},
-    {"FRAMING", "POSTFIX1", false},     {"FRAMING", "POSTFIX2", false},     {"FRAMING", "POSTFIX3", false},
-    {"ACKNOWLEDGE", "TIMEOUT_ACK", false}, {"ACKNOWLEDGE", "DELAY_AFTER_NAK", false}};
+constexpr RecordMember Records[TFramingPropertiesForm::RecordCount] = {{"FRAMING", "BCC_MODE", false},
+                                                                       {"FRAMING", "ADDRESSFORMAT", true},
+                                                                       {"FRAMING", "INI_SOFT_ADDRESS", true},
+                                                                       {"FRAMING", "PREFIX1", false},
+                                                                       {"FRAMING", "PREFIX2", false},
+                                                                       {"FRAMING", "PREFIX3", false},
+                                                                       {"FRAMING", "POSTFIX1", false},
+                                                                       {"FRAMING", "POSTFIX2", false},
+                                                                       {"FRAMING", "POSTFIX3", false},
+                                                                       {"ACKNOWLEDGE", "TIMEOUT_ACK", false},
+                                                                       {"ACKNOWLEDGE", "DELAY_AFTER_NAK", false}};
 
 const Parameter* Group(const Parameter* parent, const char* name)
 {
@@ -93,11 +99,12 @@ TDXR14CommunicationPage::TDXR14CommunicationPage(TGraphicConfigFormBase& form, T
     CommunicationProtocolErrorPanel = panel("Protocol", {150, 216, 372, 25});
     CommunicationProtocol = list("Protocol", CommunicationProtocolErrorPanel, 354);
     Monitor = TFrameMonitor::Create(box, prefix, {9, 245, 513, 40}, OlderFrameRowStart, OlderFrameRowGap);
-    Monitor.SetPartColours({QColor(Qt::darkGreen), QColor(Qt::blue), QColor(Qt::red), QColor(Qt::black),
-                            QColor(0x80, 0x00, 0x80)});
+    Monitor.SetPartColours(
+        {QColor(Qt::darkGreen), QColor(Qt::blue), QColor(Qt::red), QColor(Qt::black), QColor(0x80, 0x00, 0x80)});
     CommunicationPropertyErrorPanel =
         AddValuePanel(Sheet(), name("PropertyErrorPanel"), name("PropertyErrorImage"), {424, 317, 118, 25}, box);
-    CommunicationProperty = Named<QPushButton>(CommunicationPropertyErrorPanel.panel, name("Property"), {16, 2, 100, 21});
+    CommunicationProperty =
+        Named<QPushButton>(CommunicationPropertyErrorPanel.panel, name("Property"), {16, 2, 100, 21});
     connect(CommunicationProperty, &QPushButton::clicked, this,
             [this] { plat::RunGuarded([this] { DisplayCommunicationPropertyPanelExecute(); }); });
 
@@ -185,8 +192,8 @@ void TDXR14CommunicationPage::DisplayDataMode()
         ShowRadioId(CommunicationStartStop, choice->stopBits);
         ShowRadioId(CommunicationParity, choice->parity);
     }
-    const TDataModeMarks marks = value.actual != value.standard ? DataModeMarks(value.actual, setup_.marking)
-                                                                : TDataModeMarks{};
+    const TDataModeMarks marks =
+        value.actual != value.standard ? DataModeMarks(value.actual, setup_.marking) : TDataModeMarks{};
     ShowMarker(marks.dataBits ? StateDiffers : 0, CommunicationDatabitErrorPanel, CommunicationGroupBox);
     ShowMarker(marks.stopBits ? StateDiffers : 0, CommunicationStartStopErrorPanel, CommunicationGroupBox);
     ShowMarker(marks.parity ? StateDiffers : 0, CommunicationParityErrorPanel, CommunicationGroupBox);

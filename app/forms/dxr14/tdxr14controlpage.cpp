@@ -24,7 +24,7 @@ namespace {
 
 using Parameter = VlCfgConfigLayout::Parameter;
 
-constexpr int ValueLeft = 185;
+constexpr int ValueLeft = 175;
 
 } // namespace
 
@@ -60,25 +60,25 @@ TDXR14ControlPage::TDXR14ControlPage(TGraphicConfigFormBase& form, const TDXR14P
     }
     const auto combo = [this](QGroupBox* group, const QString& name, TStateMarker& panel) {
         panel = AddValuePanel(group, name + QStringLiteral("ErrorPanel"), name + QStringLiteral("ErrorImage"),
-                              {ValueLeft, 56, 128, 25}, group);
-        auto* list = Named<QComboBox>(panel.panel, name, {16, 2, 110, 21});
+                              {ValueLeft, 56, 138, 25}, group);
+        auto* list = Named<QComboBox>(panel.panel, name, {16, 2, 120, 21});
         list->setEnabled(false);
         return list;
     };
-    ControlActivationCommandCharacterValue = combo(act, "ControlActivationCommandCharacterValue",
-                                                   ControlActivationCommandCharacterValueErrorPanel);
-    ControlDeactivationCommandCharacterValue = combo(deact, "ControlDeactivationCommandCharacterValue",
-                                                     ControlDeactivationCommandCharacterValueErrorPanel);
+    ControlActivationCommandCharacterValue =
+        combo(act, "ControlActivationCommandCharacterValue", ControlActivationCommandCharacterValueErrorPanel);
+    ControlDeactivationCommandCharacterValue =
+        combo(deact, "ControlDeactivationCommandCharacterValue", ControlDeactivationCommandCharacterValueErrorPanel);
     const auto edit = [this](QGroupBox* group, const QString& name, int top, TStateMarker& panel, bool unit) {
         panel = AddValuePanel(group, name + QStringLiteral("ErrorPanel"), name + QStringLiteral("ErrorImage"),
-                              {ValueLeft, top, 88, 25}, group);
-        auto* value = Named<QLineEdit>(panel.panel, name, {16, 2, 70, 21});
+                              {ValueLeft, top, 80, 25}, group);
+        auto* value = Named<QLineEdit>(panel.panel, name, {16, 2, 62, 21});
         InstallDigitEdit(
             value, 3, [this, value] { plat::RunGuarded([&] { ChangeControlParameterExecute(value); }); },
             [this, value] { ChangeControlParameterExecute(value); });
         QLabel* label = nullptr;
         if (unit) {
-            label = Named<QLabel>(group, name + QStringLiteral("Unit"), {ValueLeft + 88, top + 5, 45, 15});
+            label = Named<QLabel>(group, name + QStringLiteral("Unit"), {ValueLeft + 82, top + 5, 60, 15});
             label->setText(QStringLiteral("* 100 ms"));
         }
         return std::pair{value, label};
@@ -135,7 +135,8 @@ TDXR14ControlPage::TDXR14ControlPage(TGraphicConfigFormBase& form, const TDXR14P
     Caption(ControlDeactivationSensor1.label, "CONFIGURATION", "sensor.sensor0");
     Caption(ControlActivationCommandCharacter.label, "CONFIGURATION", "control.activation.sensor0_char_on");
     Caption(ControlDeactivationCommandCharacter.label, "CONFIGURATION", "control.deactivation.sensor0_char_off");
-    Caption(ControlActivationTimeBetweenDecodeActivation.label, "CONFIGURATION", "control.activation.decode_delay_time");
+    Caption(ControlActivationTimeBetweenDecodeActivation.label, "CONFIGURATION",
+            "control.activation.decode_delay_time");
     Caption(ControlDeactivationReadingSecurity.label, "CONFIGURATION", "control.deactivation.dec_output_time");
     Caption(ControlDeactivationDecodeTimeoutTime.label, "CONFIGURATION", "control.deactivation.decode_timeout_time");
     Caption(ControlDeactivationScansWithoutData.label, "CONFIGURATION", "control.deactivation.scans_without_data");
@@ -186,7 +187,8 @@ void TDXR14ControlPage::DisplayPageControlExecute()
             QGroupBox* deact = ControlDeactivationGroupBox;
             sensor(ControlActivationSensor1, ControlActivationSensor1Image, act);
             character(ControlActivationCommandCharacterValue,
-                      {&ControlActivationCommandCharacterValueErrorPanel, &ControlActivationCommandCharacter.panel}, act);
+                      {&ControlActivationCommandCharacterValueErrorPanel, &ControlActivationCommandCharacter.panel},
+                      act);
             timed(ControlActivationTimeBetweenDecodeActivationValue, ControlActivationTimeBetweenDecodeActivation,
                   ControlActivationTimeBetweenDecodeActivationValueErrorPanel, act);
             sensor(ControlDeactivationSensor1, ControlDeactivationSensor1Image, deact);
@@ -230,12 +232,14 @@ void TDXR14ControlPage::ChangeControlParameterExecute(QObject* sender)
 
 void TDXR14ControlPage::TimeBoxMouseUp(QCheckBox* box)
 {
-    QLineEdit* edit = box == ControlActivationTimeBetweenDecodeActivation.box ? ControlActivationTimeBetweenDecodeActivationValue
-                      : box == ControlDeactivationDecodeTimeoutTime.box       ? ControlDeactivationDecodeTimeoutTimeValue
-                                                                              : ControlDeactivationScansWithoutDataValue;
-    QLabel* unit = box == ControlActivationTimeBetweenDecodeActivation.box ? ControlActivationTimeBetweenDecodeActivationValueUnit
-                   : box == ControlDeactivationDecodeTimeoutTime.box       ? ControlDeactivationDecodeTimeoutTimeValueUnit
-                                                                           : nullptr;
+    QLineEdit* edit = box == ControlActivationTimeBetweenDecodeActivation.box
+                          ? ControlActivationTimeBetweenDecodeActivationValue
+                      : box == ControlDeactivationDecodeTimeoutTime.box ? ControlDeactivationDecodeTimeoutTimeValue
+                                                                        : ControlDeactivationScansWithoutDataValue;
+    QLabel* unit = box == ControlActivationTimeBetweenDecodeActivation.box
+                       ? ControlActivationTimeBetweenDecodeActivationValueUnit
+                   : box == ControlDeactivationDecodeTimeoutTime.box ? ControlDeactivationDecodeTimeoutTimeValueUnit
+                                                                     : nullptr;
     const bool on = box->isChecked();
     edit->setEnabled(on);
     if (unit)
@@ -262,8 +266,9 @@ void TDXR14ControlPage::PaintControlLogicExecute()
     }
     const bool inverted = pages_.sensor && pages_.sensor->Sensors[0].invertSignal->isChecked();
     const QColor pureGreen(0, 128, 0);
-    for (auto [b, image, activation] : {std::tuple{&ControlActivationSensor1, ControlActivationSensor1Image, true},
-                                        std::tuple{&ControlDeactivationSensor1, ControlDeactivationSensor1Image, false}}) {
+    for (auto [b, image, activation] :
+         {std::tuple{&ControlActivationSensor1, ControlActivationSensor1Image, true},
+          std::tuple{&ControlDeactivationSensor1, ControlDeactivationSensor1Image, false}}) {
         const bool on = b->box->isChecked();
         const QColor frame = TFormHost::Colour(on ? Role::PaintGeneral : Role::PaintDisable);
         const QColor signal = TFormHost::Colour(on ? Role::PaintSignal : Role::PaintDisable);
@@ -274,13 +279,13 @@ void TDXR14ControlPage::PaintControlLogicExecute()
     TControlLogicInput in;
     in.activation = ControlActivationGroupBox->geometry();
     in.deactivation = ControlDeactivationGroupBox->geometry();
-    for (const Box* b : {&ControlActivationSensor1, &ControlActivationCommandCharacter,
-                         &ControlActivationTimeBetweenDecodeActivation})
+    for (const Box* b :
+         {&ControlActivationSensor1, &ControlActivationCommandCharacter, &ControlActivationTimeBetweenDecodeActivation})
         if (b->box->isChecked())
             in.activationTops.push_back(b->panel.panel->y());
-    for (const Box* b : {&ControlDeactivationSensor1, &ControlDeactivationCommandCharacter,
-                         &ControlDeactivationReadingSecurity, &ControlDeactivationDecodeTimeoutTime,
-                         &ControlDeactivationScansWithoutData})
+    for (const Box* b :
+         {&ControlDeactivationSensor1, &ControlDeactivationCommandCharacter, &ControlDeactivationReadingSecurity,
+          &ControlDeactivationDecodeTimeoutTime, &ControlDeactivationScansWithoutData})
         if (b->box->isChecked())
             in.deactivationTops.push_back(b->panel.panel->y());
     plat::Canvas& canvas = ControlImage->canvas();

@@ -47,36 +47,37 @@ std::int32_t ActualOf(const Parameter& parameter)
 
 } // namespace
 
-TDXR14DecodePage::TDXR14DecodePage(TGraphicConfigFormBase& form, const TDXR14Pages& pages,
-                                   const TDXR14Profile& profile)
+TDXR14DecodePage::TDXR14DecodePage(TGraphicConfigFormBase& form, const TDXR14Pages& pages, const TDXR14Profile& profile)
     : TFormPage(form, "Decode", QStringLiteral("Decode")), pages_(pages), profile_(profile)
 {
     DigitReferenceGroupBox = Named<QGroupBox>(Sheet(), "DigitReferenceGroupBox", {10, 6, 532, 300});
     QGroupBox* box = DigitReferenceGroupBox;
-    CodeTypeLabel = Named<QLabel>(box, "CodeTypeLabel", {101, 18, 150, 17});
-    ElementNumberLabel = Named<QLabel>(box, "ElementNumberLabel", {276, 18, 150, 17});
+    CodeTypeLabel = Named<QLabel>(box, "CodeTypeLabel", {78, 18, 150, 17});
+    ElementNumberLabel = Named<QLabel>(box, "ElementNumberLabel", {257, 18, 150, 17});
     for (int n = 1; n <= SlotCount; ++n) {
         const int i = n - 1;
         const int y = SlotTop + i * SlotPitch;
-        SlotLabel[i] = Named<QLabel>(box, Numbered("Code", n, "Label"), {10, y + 5, 75, 17});
+        SlotLabel[i] = Named<QLabel>(box, Numbered("Code", n, "Label"), {10, y + 5, 52, 17});
         SlotTypePanel[i] = AddValuePanel(box, Numbered("Code", n, "TypePanel"), Numbered("Code", n, "TypeErrorImage"),
-                                         {85, y, 172, 25}, box);
-        SlotType[i] = Named<QComboBox>(SlotTypePanel[i].panel, Numbered("Code", n, "Type"), {16, 2, 154, 21});
+                                         {62, y, 176, 25}, box);
+        SlotType[i] = Named<QComboBox>(SlotTypePanel[i].panel, Numbered("Code", n, "Type"), {16, 2, 158, 21});
         SlotType[i]->setMaxVisibleItems(12);
-        SlotElementNumberPanel[i] = AddValuePanel(box, Numbered("Code", n, "ElementNumberPanel"),
-                                                  Numbered("Code", n, "ElementNumberErrorImage"), {260, y, 96, 25}, box);
+        SlotElementNumberPanel[i] =
+            AddValuePanel(box, Numbered("Code", n, "ElementNumberPanel"),
+                          Numbered("Code", n, "ElementNumberErrorImage"), {241, y, 84, 25}, box);
         SlotElementNumber[i] =
-            Named<QLineEdit>(SlotElementNumberPanel[i].panel, Numbered("Code", n, "ElementNumber"), {16, 2, 78, 21});
+            Named<QLineEdit>(SlotElementNumberPanel[i].panel, Numbered("Code", n, "ElementNumber"), {16, 2, 66, 21});
         SlotElementNumberDefine[i] =
-            Named<QPushButton>(box, Numbered("Code", n, "ElementNumberDefine"), {359, y + 2, 62, 21});
+            Named<QPushButton>(box, Numbered("Code", n, "ElementNumberDefine"), {328, y + 2, 72, 21});
         SlotPropertiesPanel[i] = AddValuePanel(box, Numbered("Code", n, "PropertiesPanel"),
-                                               Numbered("Code", n, "PropertiesErrorImage"), {407, y, 118, 25}, box);
+                                               Numbered("Code", n, "PropertiesErrorImage"), {406, y, 118, 25}, box);
         SlotProperties[i] =
             Named<QPushButton>(SlotPropertiesPanel[i].panel, Numbered("Code", n, "Properties"), {16, 2, 100, 21});
 
         BindPlain(SlotLabel[i], "DECODE.CODE" + std::to_string(n), TPlainKind::Group);
         BindPlain(SlotType[i], "DECODE.CODE" + std::to_string(n) + ".TYPE");
-        connect(SlotType[i], &QComboBox::activated, this, [this, n] { plat::RunGuarded([&] { ChangeCodeTypeExecute(n); }); });
+        connect(SlotType[i], &QComboBox::activated, this,
+                [this, n] { plat::RunGuarded([&] { ChangeCodeTypeExecute(n); }); });
         TEditEvents::Install(
             SlotElementNumber[i], ElementNumberLength,
             [this, n](QLineEdit*, char& key) { Code1ElementNumberKeyPress(n, key); },
@@ -174,8 +175,8 @@ void TDXR14DecodePage::DisplayCodeParameterExecute(int slot)
                 // The standard value outside the limits counts as well: the slot cannot be reset to it.
                 typeError = OutOfLimits(value) || OutOfLimits({value.standard, 0, value.minimum, value.maximum});
                 const bool on = selected > 0;
-                for (QWidget* control : std::initializer_list<QWidget*>{
-                         SlotElementNumber[i], SlotElementNumberDefine[i], SlotProperties[i]})
+                for (QWidget* control : std::initializer_list<QWidget*>{SlotElementNumber[i],
+                                                                        SlotElementNumberDefine[i], SlotProperties[i]})
                     control->setEnabled(on);
             }
             members.push_back({member->GetName(), value.actual, value.standard, value.minimum, value.maximum});
@@ -242,7 +243,8 @@ void TDXR14DecodePage::DisplayCodePropertyStateExecute()
                 if (!type)
                     continue;
                 const auto found = byType.find(LowByte(ActualOf(*type)));
-                ShowMarker(found == byType.end() ? 0 : found->second, SlotPropertiesPanel[n - 1], DigitReferenceGroupBox);
+                ShowMarker(found == byType.end() ? 0 : found->second, SlotPropertiesPanel[n - 1],
+                           DigitReferenceGroupBox);
             }
         }
         ShowMarker(general, CodePropertiesPanel, DigitReferenceGroupBox);
@@ -322,8 +324,10 @@ void TDXR14DecodePage::DefineCodeElementNumberExecute(int slot)
         for (int k = 0; k < 4; ++k)
             if (name == LengthMembers[k]) {
                 const std::int32_t value = ActualOf(*member);
-                (k == 0 ? picker->LengthMode : k == 1 ? picker->Length1 : k == 2 ? picker->Length2 : picker->Length3) =
-                    value;
+                (k == 0   ? picker->LengthMode
+                 : k == 1 ? picker->Length1
+                 : k == 2 ? picker->Length2
+                          : picker->Length3) = value;
                 commits[k].parameter = member;
             }
     }

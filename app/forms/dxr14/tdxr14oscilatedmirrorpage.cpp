@@ -72,8 +72,9 @@ TDXR14OscilatedMirrorPage::TDXR14OscilatedMirrorPage(TGraphicConfigFormBase& for
             [this, e] { ChangePageOscilatedMirrorControlExecute(e); });
         return e;
     };
-    OscilatedMirrorAngleAreaEdit = edit("OscilatedMirrorAngleAreaEdit", {210, 35, 48, 25}, OscilatedMirrorAngleAreaLabel,
-                                        {300, 40, 200, 16}, OscilatedMirrorAngleAreaErrorPanel, 1);
+    OscilatedMirrorAngleAreaEdit =
+        edit("OscilatedMirrorAngleAreaEdit", {210, 35, 48, 25}, OscilatedMirrorAngleAreaLabel, {300, 40, 200, 16},
+             OscilatedMirrorAngleAreaErrorPanel, 1);
     OscilatedMirrorAngleAreaLabel->setObjectName("OscilatedMirrorAngleAreaLabel");
     OscilatedMirrorAngleAreaEdit->setEnabled(false);
     OscilatedMirrorAngleAreaDown = Named<QToolButton>(box, "OscilatedMirrorAngleAreaDown", {260, 37, 16, 21});
@@ -94,9 +95,9 @@ TDXR14OscilatedMirrorPage::TDXR14OscilatedMirrorPage(TGraphicConfigFormBase& for
     OscilatedMirrorForwardTime = edit("OscilatedMirrorForwardTime", {210, 296, 48, 25}, OscilatedMirrorForwardTimeLabel,
                                       {60, 300, 148, 16}, OscilatedMirrorForwardTimeErrorPanel, 2);
     OscilatedMirrorForwardTimeLabel->setAlignment(Qt::AlignRight);
-    OscilatedMirrorbackwardTime = edit("OscilatedMirrorbackwardTime", {306, 296, 48, 25},
-                                       OscilatedMirrorbackwardTimeLabel, {358, 300, 160, 16},
-                                       OscilatedMirrorbackwardTimeErrorPanel, 2);
+    OscilatedMirrorbackwardTime =
+        edit("OscilatedMirrorbackwardTime", {306, 296, 48, 25}, OscilatedMirrorbackwardTimeLabel, {358, 300, 160, 16},
+             OscilatedMirrorbackwardTimeErrorPanel, 2);
     OscilatedMirrorForwardBackwardTimeUnit =
         Named<QLabel>(box, "OscilatedMirrorForwardBackwardTimeUnit", {268, 301, 36, 15});
     OscilatedMirrorForwardBackwardTimeUnit->setText(QStringLiteral("50ms"));
@@ -154,14 +155,16 @@ void TDXR14OscilatedMirrorPage::DisplayPageOscilatedMirrorExecute()
                         for (int i = 0; i < items.size(); ++i)
                             if (ModeValues[size_t(i)] == value.actual) {
                                 items[i]->setChecked(true);
-                                SetPlainToolTip(OscilatedMirrorOperateModeToolButton, items[i]->text() + QStringLiteral("|"));
+                                SetPlainToolTip(OscilatedMirrorOperateModeToolButton,
+                                                items[i]->text() + QStringLiteral("|"));
                             }
                     }
                     ShowMarker(ValueState(value), OscilatedMirrorOperateModeErrorPanel, OscilatedMirrorGroupBox);
                 }
                 for (auto [name, edit, panel] :
                      {std::tuple{"SPEED_FORWARD", OscilatedMirrorForwardTime, &OscilatedMirrorForwardTimeErrorPanel},
-                      std::tuple{"SPEED_BACKWARD", OscilatedMirrorbackwardTime, &OscilatedMirrorbackwardTimeErrorPanel}})
+                      std::tuple{"SPEED_BACKWARD", OscilatedMirrorbackwardTime,
+                                 &OscilatedMirrorbackwardTimeErrorPanel}})
                     if (const Parameter* member = MemberNamed(group, name))
                         ShowNumber(*member, edit, *panel, ReadDialogValue(*member).actual);
                 if (area && *area >= 0 && *area <= 7) {

@@ -62,5 +62,6 @@ public:
 
 private:
     // Shows one value on its edit with its mark; false when it lies outside its limits.
-    bool ShowNumber(const VlCfgConfigLayout::Parameter& parameter, QLineEdit* edit, const TStateMarker& panel, int shown);
+    bool ShowNumber(const VlCfgConfigLayout::Parameter& parameter, QLineEdit* edit, const TStateMarker& panel,
+                    int shown);
 };

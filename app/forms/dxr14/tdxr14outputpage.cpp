@@ -53,8 +53,7 @@ std::vector<int> CellLines(int n)
 
 } // namespace
 
-TDXR14OutputPage::TDXR14OutputPage(TGraphicConfigFormBase& form, const TDXR14Pages& pages,
-                                   const TDXR14Profile& profile)
+TDXR14OutputPage::TDXR14OutputPage(TGraphicConfigFormBase& form, const TDXR14Pages& pages, const TDXR14Profile& profile)
     : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), profile_(profile)
 {
     OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
@@ -101,8 +100,8 @@ TDXR14OutputPage::TDXR14OutputPage(TGraphicConfigFormBase& form, const TDXR14Pag
     OutputImage = NamedPicture(box, "OutputImage", {2, 62, 528, 77});
     OutputImage->SetPictureSize(528, 77, box->palette().color(QPalette::Window));
 
-    OutputTitleHeaderPopupMenu = NamedMenu(Sheet(), "OutputTitleHeaderPopupMenu", "OutputTitleHeaderPopupMenuItem",
-                                           profile.titleMenuItems);
+    OutputTitleHeaderPopupMenu =
+        NamedMenu(Sheet(), "OutputTitleHeaderPopupMenu", "OutputTitleHeaderPopupMenuItem", profile.titleMenuItems);
     OutputLabelHeaderFooterPopupMenu = NamedMenu(Sheet(), "OutputLabelHeaderFooterPopupMenu",
                                                  "OutputLabelHeaderFooterPopupMenuItem", profile.labelMenuItems);
     for (auto [menu, images] : {std::pair{OutputTitleHeaderPopupMenu, OutputTitleHeaderImageList},
@@ -159,7 +158,8 @@ TDXR14OutputPage::TDXR14OutputPage(TGraphicConfigFormBase& form, const TDXR14Pag
     AllMessagesInOneLineLabel = Named<QLabel>(box, "AllMessagesInOneLineLabel", {40, 147, 300, 17});
     AllMessagesInOneLineErrorPanel =
         AddValuePanel(box, "AllMessagesInOneLineErrorPanel", "AllMessagesInOneLineErrorImage", {3, 143, 33, 25}, box);
-    AllMessagesInOneLine = Named<QCheckBox>(AllMessagesInOneLineErrorPanel.panel, "AllMessagesInOneLine", {17, 4, 15, 15});
+    AllMessagesInOneLine =
+        Named<QCheckBox>(AllMessagesInOneLineErrorPanel.panel, "AllMessagesInOneLine", {17, 4, 15, 15});
     OnBoxReleaseOrToggle(AllMessagesInOneLine, [this] { AllMessagesInOneLineMouseUp(); });
     OutputMonitorScrollBox = Named<QScrollArea>(box, "OutputMonitorScrollBox", {10, 172, 510, 118});
     OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
@@ -168,8 +168,8 @@ TDXR14OutputPage::TDXR14OutputPage(TGraphicConfigFormBase& form, const TDXR14Pag
     OutputMonitorScrollBox->setWidgetResizable(false);
 
     OutputNoReadStringLabel = Named<QLabel>(Sheet(), "OutputNoReadStringLabel", {15, 322, 160, 17});
-    OutputNoReadStringErrorPanel =
-        AddValuePanel(Sheet(), "OutputNoReadStringErrorPanel", "OutputNoReadStringErrorImage", {175, 317, 180, 25}, box);
+    OutputNoReadStringErrorPanel = AddValuePanel(Sheet(), "OutputNoReadStringErrorPanel",
+                                                 "OutputNoReadStringErrorImage", {175, 317, 180, 25}, box);
     OutputNoReadString = Named<QLineEdit>(OutputNoReadStringErrorPanel.panel, "OutputNoReadString", {16, 2, 162, 21});
     TEditEvents::Install(
         OutputNoReadString, -1,
@@ -254,8 +254,9 @@ void TDXR14OutputPage::InitComponentWidthParameters()
     TFormPage::InitComponentWidthParameters();
     // The menus name the elements of the first title and the first label header slot; a menu shorter
     // than a slot's elements names what it has.
-    for (auto [button, menu] : {std::pair{SlotButton({TOutputPart::Title, 1}), OutputTitleHeaderPopupMenu},
-                                std::pair{SlotButton({TOutputPart::LabelHeader, 1}), OutputLabelHeaderFooterPopupMenu}}) {
+    for (auto [button, menu] :
+         {std::pair{SlotButton({TOutputPart::Title, 1}), OutputTitleHeaderPopupMenu},
+          std::pair{SlotButton({TOutputPart::LabelHeader, 1}), OutputLabelHeaderFooterPopupMenu}}) {
         const Parameter* mode = ParameterTag(button);
         if (!mode)
             continue;
@@ -286,14 +287,16 @@ void TDXR14OutputPage::PaintTokens()
                             {"OUTPUT_HEADER_TOKEN2", OutputTitleHeaderImageList, 2},
                             {"LABEL_HEADER_TOKEN1", OutputLabelHeaderFooterImageList, 1},
                             {"LABEL_HEADER_TOKEN2", OutputLabelHeaderFooterImageList, 2}};
-    const Parameter* characters = FindExactPath(CfgValueSource::Current().RootParameters(), "OUTPUT.FORMATTER_CHARACTERS", true);
+    const Parameter* characters =
+        FindExactPath(CfgValueSource::Current().RootParameters(), "OUTPUT.FORMATTER_CHARACTERS", true);
     if (!characters)
         return;
     for (const Token& token : tokens)
         if (const Parameter* member = MemberNamed(characters, token.name)) {
             const std::string text = OutputTokenText(ReadDialogValue(*member).actual);
-            token.images->Replace(token.glyph, PaintOutputToken(token.images->Image(token.glyph),
-                                                                QString::fromLatin1(text.data(), qsizetype(text.size()))));
+            token.images->Replace(token.glyph,
+                                  PaintOutputToken(token.images->Image(token.glyph),
+                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
         }
 }
 
@@ -501,9 +504,8 @@ void TDXR14OutputPage::AllMessagesInOneLineMouseUp()
     const Parameter* mode = ParameterTag(AllMessagesInOneLine);
     if (!mode)
         return;
-    CommitParameterValue(*mode,
-                         std::to_string(AllMessagesInOneLine->isChecked() ? mode->GetMaximum() : mode->GetMinimum()),
-                         true);
+    CommitParameterValue(
+        *mode, std::to_string(AllMessagesInOneLine->isChecked() ? mode->GetMaximum() : mode->GetMinimum()), true);
 }
 
 void TDXR14OutputPage::OutputNoReadStringExit()

@@ -54,7 +54,8 @@ TDXR14ReferenceCodePage::TDXR14ReferenceCodePage(TGraphicConfigFormBase& form, c
         c.label = Named<QLabel>(box, name + QStringLiteral("Label"), {12, 20 + top - (k == 2 ? 1 : 0), 200, 17});
         c.typeLabel = Named<QLabel>(box, name + QStringLiteral("CodeTypeLabel"), {20, 54 + top, 40, 13});
         c.infoLabel = Named<QLabel>(box, name + QStringLiteral("CodeInfoLabel"), {20, 80 + top, 40, 13});
-        c.compareLabel = Named<QLabel>(box, name + QStringLiteral("CompareLabel"), {244, 20 + top - (k == 2 ? 1 : 0), 118, 16});
+        c.compareLabel =
+            Named<QLabel>(box, name + QStringLiteral("CompareLabel"), {244, 20 + top - (k == 2 ? 1 : 0), 140, 16});
         c.compareLabel->setAlignment(Qt::AlignHCenter);
         c.typePanel = AddValuePanel(box, name + QStringLiteral("CodeTypeErrorPanel"),
                                     name + QStringLiteral("CodeTypeErrorImage"), {60, 48 + top, 148, 25}, box);
@@ -64,8 +65,8 @@ TDXR14ReferenceCodePage::TDXR14ReferenceCodePage(TGraphicConfigFormBase& form, c
                                     name + QStringLiteral("CodeInfoErrorImage"), {60, 74 + top, 148, 25}, box);
         c.info = Named<QLineEdit>(c.infoPanel.panel, name + QStringLiteral("CodeInfo"), {16, 2, 130, 21});
         c.comparePanel = AddValuePanel(box, name + QStringLiteral("CompareErrorPanel"),
-                                       name + QStringLiteral("CompareErrorImage"), {244, 60 + top, 118, 25}, box);
-        c.compare = Named<QComboBox>(c.comparePanel.panel, name + QStringLiteral("Compare"), {16, 2, 100, 21});
+                                       name + QStringLiteral("CompareErrorImage"), {244, 60 + top, 140, 25}, box);
+        c.compare = Named<QComboBox>(c.comparePanel.panel, name + QStringLiteral("Compare"), {16, 2, 122, 21});
         for (QComboBox* list : {c.type, c.compare})
             connect(list, &QComboBox::activated, this,
                     [this, list] { plat::RunGuarded([&] { ChangeReferenceCodeParameterExecute(list); }); });
@@ -220,8 +221,8 @@ void TDXR14ReferenceCodePage::PaintReferenceCodeLogicExecute()
         ReferenceCodeSwitch1->setVisible(shown->switch1);
         ReferenceCodeSwitch2->setVisible(shown->switch2);
     }
-    for (auto [picture, key] : {std::pair{ReferenceCodeSwitch1, "switch.switch0"},
-                                std::pair{ReferenceCodeSwitch2, "switch.switch1"}}) {
+    for (auto [picture, key] :
+         {std::pair{ReferenceCodeSwitch1, "switch.switch0"}, std::pair{ReferenceCodeSwitch2, "switch.switch1"}}) {
         if (!picture->isVisibleTo(ReferenceCodeGroupBox))
             continue;
         plat::Canvas& s = picture->canvas();
@@ -245,8 +246,8 @@ void TDXR14ReferenceCodePage::DisplayReferenceCodePropertyPageExecute()
                    const VlCfgConfigLayout::ParamList& roots = CfgValueSource::Current().RootParameters();
                    const auto records = dialog.Records();
                    for (int r = 0; r < Dialog::RecordCount; ++r)
-                       if (const Parameter* member =
-                               FindExactPath(roots, std::string("REFERENCE_CODE.") + Dialog::RecordPaths()[size_t(r)])) {
+                       if (const Parameter* member = FindExactPath(roots, std::string("REFERENCE_CODE.") +
+                                                                              Dialog::RecordPaths()[size_t(r)])) {
                            *records[size_t(r)] = ReadDialogValue(*member);
                            parameters[size_t(r)] = member;
                        }
@@ -283,7 +284,8 @@ void TDXR14ReferenceCodePage::ChangeReferenceCodeParameterExecute(QObject* sende
             for (const char* name : CompareMembers) {
                 const Parameter* member = MemberNamed(compare, name);
                 if (member && position < int(member->GetParamList().size()) && member->GetParamList()[size_t(position)])
-                    commits.push_back({member, std::to_string(member->GetParamList()[size_t(position)]->GetAddition())});
+                    commits.push_back(
+                        {member, std::to_string(member->GetParamList()[size_t(position)]->GetAddition())});
             }
             CommitInOrder(commits);
         }

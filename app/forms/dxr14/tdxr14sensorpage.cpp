@@ -41,8 +41,7 @@ TPictureColours HostColours(const QColor& background)
 
 } // namespace
 
-TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pages& pages,
-                                   const TDXR14Profile& profile)
+TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pages& pages, const TDXR14Profile& profile)
     : TFormPage(form, "Sensor", QStringLiteral("Sensor")), pages_(pages), profile_(profile)
 {
     for (int k = 1; k <= 2; ++k) {
@@ -52,8 +51,8 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
         s.image = NamedPicture(box, Numbered(k, "Image"), {2, 15, 528, 143});
         s.image->lower();
         s.enabledImage = NamedPicture(box, Numbered(k, "EnabledImage"), {18, 86, 16, 16});
-        s.enabledPanel =
-            AddValuePanel(box, Numbered(k, "EnabledErrorPanel"), Numbered(k, "EnabledErrorImage"), {3, 18, 31, 17}, box);
+        s.enabledPanel = AddValuePanel(box, Numbered(k, "EnabledErrorPanel"), Numbered(k, "EnabledErrorImage"),
+                                       {3, 18, 31, 17}, box);
         s.enabled = Named<QCheckBox>(s.enabledPanel.panel, Numbered(k, "Enabled"), {16, 1, 15, 15});
         s.enabledLabel = Named<QLabel>(box, Numbered(k, "EnabledLabel"), {36, 19, 68, 15});
         s.invertSignalPanel = AddValuePanel(box, Numbered(k, "InvertSignalErrorPanel"),
@@ -69,11 +68,15 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
             p.trackBar->setRange(0, range);
             p.trackBar->setPageStep(range >= 1000 ? 10 : 1);
             p.edit = Named<QLineEdit>(p.panel.panel, Numbered(k, name) + QStringLiteral("Edit"), {22, 16, 58, 21});
-            p.label = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("Label"), {left, 84, 110, 15});
+            // Below the panel: above it runs the diagram's time axis.
+            p.label = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("Label"), {left + 4, 140, 104, 16});
+            p.label->setAutoFillBackground(true);
             p.unit = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("UnitLabel"), {left + 82, 122, 30, 15});
             p.unit->setText(QStringLiteral("ms"));
-            connect(p.trackBar, &QSlider::valueChanged, this, [this, &p] { plat::RunGuarded([&] { TrackBarChange(p); }); });
-            InstallDigitEdit(p.edit, maxLength, [this, &p] { EditExit(p); }, [this, &p] { EditExit(p); });
+            connect(p.trackBar, &QSlider::valueChanged, this,
+                    [this, &p] { plat::RunGuarded([&] { TrackBarChange(p); }); });
+            InstallDigitEdit(
+                p.edit, maxLength, [this, &p] { EditExit(p); }, [this, &p] { EditExit(p); });
         };
         pair(s.debounce, "DebounceTime", "DebounceTimeErrorPanel", 200, 3, DebounceRange);
         pair(s.delayOff, "DelayOffTime", "DelayOffTimeTrackBarErrorPanel", 310, 4, DelayOffRange);
@@ -86,12 +89,10 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
             if (tabs && target)
                 tabs->setCurrentWidget(target);
         });
-        connect(s.enabled, &QCheckBox::clicked, this, [this, &s] {
-            plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(s.enabled); });
-        });
-        connect(s.invertSignal, &QCheckBox::clicked, this, [this, &s] {
-            plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(s.invertSignal); });
-        });
+        connect(s.enabled, &QCheckBox::clicked, this,
+                [this, &s] { plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(s.enabled); }); });
+        connect(s.invertSignal, &QCheckBox::clicked, this,
+                [this, &s] { plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(s.invertSignal); }); });
 
         const std::string group = "SENSOR.SENSOR" + std::to_string(k - 1);
         const TPlainKind bar = profile.fixedTrackBarRanges ? TPlainKind::Value : TPlainKind::TrackBar;
@@ -171,7 +172,8 @@ void TDXR14SensorPage::TrackBarChange(TimePair& pair)
     const Parameter* parameter = ParameterTag(pair.trackBar);
     if (!parameter)
         return;
-    const int position = ClampToLimits(pair.trackBar->value(), {0, 0, parameter->GetMinimum(), parameter->GetMaximum()});
+    const int position =
+        ClampToLimits(pair.trackBar->value(), {0, 0, parameter->GetMinimum(), parameter->GetMaximum()});
     ShowTrackPosition(pair.trackBar, position);
     ShowEditText(pair.edit, QString::number(position));
     if (!Form().Initialising())

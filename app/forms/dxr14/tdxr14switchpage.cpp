@@ -21,12 +21,14 @@ namespace {
 using Parameter = VlCfgConfigLayout::Parameter;
 
 constexpr const char* ActivationMembers[TDXR14SwitchPage::Activations] = {
-    "GOOD_READ", "BAD_READ", "START_DECODING", "STOP_DECODING", "AUTO_CONTROL", "DEVICE_READY", "REF_CODE1", "REF_CODE2"};
+    "GOOD_READ",    "BAD_READ",     "START_DECODING", "STOP_DECODING",
+    "AUTO_CONTROL", "DEVICE_READY", "REF_CODE1",      "REF_CODE2"};
 constexpr const char* ActivationNames[TDXR14SwitchPage::Activations] = {
-    "ActGoodRead", "ActBadRead", "ActStartDecode", "ActStoptDecode", "ActAutoControl", "ActDeviceReady",
-    "ActReferencecode1", "ActReferencecode2"};
+    "ActGoodRead",    "ActBadRead",     "ActStartDecode",    "ActStoptDecode",
+    "ActAutoControl", "ActDeviceReady", "ActReferencecode1", "ActReferencecode2"};
 constexpr const char* ActivationKeys[TDXR14SwitchPage::Activations] = {
-    "good_read", "bad_read", "start_decoding", "stop_decoding", "auto_control", "device_ready", "ref_code1", "ref_code2"};
+    "good_read",    "bad_read",     "start_decoding", "stop_decoding",
+    "auto_control", "device_ready", "ref_code1",      "ref_code2"};
 // The deactivation boxes an activation ticks: start decode 1, stop decode 2, command 4.
 constexpr int DeactivationsOf[TDXR14SwitchPage::Activations] = {1, 1, 2, 1, 4, 4, 5, 5};
 constexpr int WidthRange = 2500;
@@ -56,11 +58,10 @@ TDXR14SwitchPage::TDXR14SwitchPage(TGraphicConfigFormBase& form, const TDXR14Pro
     Invert = check(box, name("InvertCheckBox"), {183, 20, 30, 16}, 160);
     ActivationGroupBox = Named<QGroupBox>(box, name("ActivationGroupBox"), {10, 45, 200, 180});
     for (int i = 0; i < Activations; ++i) {
-        Activation[size_t(i)] =
-            check(ActivationGroupBox, name(ActivationNames[i]) + QStringLiteral("CheckBox"), {3, 16 + 20 * i, 30, 16}, 160);
-        connect(Activation[size_t(i)].box, &QCheckBox::clicked, this, [this, i] {
-            plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(Activation[size_t(i)].box); });
-        });
+        Activation[size_t(i)] = check(ActivationGroupBox, name(ActivationNames[i]) + QStringLiteral("CheckBox"),
+                                      {3, 16 + 20 * i, 30, 16}, 160);
+        connect(Activation[size_t(i)].box, &QCheckBox::clicked, this,
+                [this, i] { plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(Activation[size_t(i)].box); }); });
     }
     DeactivationGroupBox = Named<QGroupBox>(box, name("DeactivationGroupBox"), {10, 234, 200, 80});
     constexpr const char* DeactivationNames[3] = {"DeactStartDecode", "DeactStoptDecode", "DeactCommand"};
@@ -73,7 +74,8 @@ TDXR14SwitchPage::TDXR14SwitchPage(TGraphicConfigFormBase& form, const TDXR14Pro
                 [this, b] { plat::RunGuarded([&] { Form().ChangeCheckboxStateExecute(b->box); }); });
 
     const auto width = [&](Width& w, const char* part, const char* errorImage, int left) {
-        w.panel = AddValuePanel(box, name(part) + QStringLiteral("ErrorPanel"), name(errorImage), {left, 195, 82, 39}, box);
+        w.panel =
+            AddValuePanel(box, name(part) + QStringLiteral("ErrorPanel"), name(errorImage), {left, 195, 82, 39}, box);
         w.trackBar = Named<QSlider>(w.panel.panel, name(part) + QStringLiteral("TrackBar"), {16, 0, 70, 20});
         w.trackBar->setOrientation(Qt::Horizontal);
         w.trackBar->setRange(0, WidthRange);
@@ -83,16 +85,19 @@ TDXR14SwitchPage::TDXR14SwitchPage(TGraphicConfigFormBase& form, const TDXR14Pro
         w.unit = Named<QLabel>(box, name(part) + QStringLiteral("EditUnit"), {left + 84, 218, 25, 15});
         w.unit->setText(QStringLiteral("ms"));
         connect(w.trackBar, &QSlider::valueChanged, this, [this, &w] { plat::RunGuarded([&] { TrackBarChange(w); }); });
-        InstallDigitEdit(w.edit, 4, [this, &w] { WidthEditExit(w); }, [this, &w] { WidthEditExit(w); });
+        InstallDigitEdit(
+            w.edit, 4, [this, &w] { WidthEditExit(w); }, [this, &w] { WidthEditExit(w); });
     };
     // The first page's pulse-width image is named so by the design.
     width(PulseWidth, "PulseWidth", switchIndex == 0 ? "PulseWidthErrotImage" : "PulseWidthErrorImage", 275);
     width(PauseWidth, "PauseWidth", "PauseWidthErrorImage", 387);
     PulseCountLabel = Named<QLabel>(box, name("PulseCountLabel"), {265, 275, 125, 16});
     PulseCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PulseCountPanel = AddValuePanel(box, name("PulseCountErrorPanel"), name("PulseCountErrorImage"), {393, 270, 76, 25}, box);
+    PulseCountPanel =
+        AddValuePanel(box, name("PulseCountErrorPanel"), name("PulseCountErrorImage"), {393, 270, 76, 25}, box);
     PulseCount = Named<QLineEdit>(PulseCountPanel.panel, name("PulseCount"), {16, 2, 58, 21});
-    InstallDigitEdit(PulseCount, 3, [this] { PulseCountExit(); }, [this] { PulseCountExit(); });
+    InstallDigitEdit(
+        PulseCount, 3, [this] { PulseCountExit(); }, [this] { PulseCountExit(); });
     PortImage = NamedPicture(box, name("PortImage"), {513, 174, 16, 16});
 
     const std::string group = "SWITCH.SWITCH" + std::to_string(switchIndex);
@@ -125,9 +130,9 @@ TDXR14SwitchPage::TDXR14SwitchPage(TGraphicConfigFormBase& form, const TDXR14Pro
 
 std::vector<QWidget*> TDXR14SwitchPage::Dependents() const
 {
-    std::vector<QWidget*> widgets{Invert.box,       Invert.label,       PulseCount,         PulseCountLabel,
-                                  PulseWidth.trackBar, PulseWidth.edit, PulseWidth.label,   PulseWidth.unit,
-                                  PauseWidth.trackBar, PauseWidth.edit, PauseWidth.unit,    PauseWidth.label,
+    std::vector<QWidget*> widgets{Invert.box,          Invert.label,    PulseCount,       PulseCountLabel,
+                                  PulseWidth.trackBar, PulseWidth.edit, PulseWidth.label, PulseWidth.unit,
+                                  PauseWidth.trackBar, PauseWidth.edit, PauseWidth.unit,  PauseWidth.label,
                                   ActivationGroupBox};
     for (const Box& b : Activation) {
         widgets.push_back(b.box);
@@ -231,8 +236,9 @@ void TDXR14SwitchPage::PulseCountExit()
     std::int64_t typed = parameter->GetMinimum();
     if (!PulseCount->text().isEmpty() && !EditNumber(PulseCount->text(), typed))
         return;
-    CommitParameterValue(
-        *parameter, std::to_string(ClampToLimits(typed, {0, 0, parameter->GetMinimum(), parameter->GetMaximum()})), true);
+    CommitParameterValue(*parameter,
+                         std::to_string(ClampToLimits(typed, {0, 0, parameter->GetMinimum(), parameter->GetMaximum()})),
+                         true);
 }
 
 void TDXR14SwitchPage::PaintSwitchLogicExecute()

@@ -22,8 +22,9 @@ TGraphicConfigDXR14Form::TGraphicConfigDXR14Form(QWidget* parent) : TGraphicConf
     GraphicConfigPageControl = new QTabWidget(this);
     GraphicConfigPageControl->setObjectName("GraphicConfigPageControl");
     GraphicConfigPageControl->resize(560, 401);
-    GraphicConfigPageControl->setUsesScrollButtons(false);
-    GraphicConfigPageControl->setElideMode(Qt::ElideRight);
+    // Nine tabs do not fit one row of 560 pixels: the row scrolls rather than cut the captions.
+    GraphicConfigPageControl->setUsesScrollButtons(true);
+    GraphicConfigPageControl->setElideMode(Qt::ElideNone);
     GraphicConfigPageControl->setIconSize(QSize(16, 16));
     SetPageControl(GraphicConfigPageControl);
 
@@ -48,8 +49,8 @@ TGraphicConfigDXR14Form::TGraphicConfigDXR14Form(QWidget* parent) : TGraphicConf
 std::vector<TFormPage*> TGraphicConfigDXR14Form::PageList() const
 {
     const TDXR14Pages& p = pages_;
-    return {p.decode,        p.output, p.control,     p.communication, p.referenceCode,
-            p.sensor,        p.switches[0], p.switches[1], p.oscilatedMirror};
+    return {p.decode, p.output,      p.control,     p.communication,  p.referenceCode,
+            p.sensor, p.switches[0], p.switches[1], p.oscilatedMirror};
 }
 
 void TGraphicConfigDXR14Form::InitLanguageExecute(QObject*)
@@ -106,7 +107,8 @@ void TGraphicConfigDXR14Form::RefreshPagesForChangedParameter(std::string path)
              for (TDXR14SwitchPage* page : p.switches)
                  page->DisplayPageSwitchExecute();
          }},
-        {"OSCILATED_MIRROR", [&p](const std::string&, bool&) { p.oscilatedMirror->DisplayPageOscilatedMirrorExecute(); }},
+        {"OSCILATED_MIRROR",
+         [&p](const std::string&, bool&) { p.oscilatedMirror->DisplayPageOscilatedMirrorExecute(); }},
     };
     RunRefreshSections(sections, path);
 }

@@ -159,7 +159,8 @@ const std::vector<std::int32_t>& TGraphicConfigDXR14OutputPropertyForm::ModeCode
     return record >= 9 && record <= 13 ? codes[record - 9] : none;
 }
 
-std::array<std::int32_t, TGraphicConfigDXR14OutputPropertyForm::RecordCount> TGraphicConfigDXR14OutputPropertyForm::Current()
+std::array<std::int32_t, TGraphicConfigDXR14OutputPropertyForm::RecordCount>
+TGraphicConfigDXR14OutputPropertyForm::Current()
 {
     return ActualValues(Records());
 }

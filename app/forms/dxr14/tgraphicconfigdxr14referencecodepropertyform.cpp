@@ -152,7 +152,8 @@ TGraphicConfigDXR14ReferenceCodePropertyForm::RecordPaths()
     return paths;
 }
 
-std::array<std::int32_t, TGraphicConfigDXR14ReferenceCodePropertyForm::RecordCount> TGraphicConfigDXR14ReferenceCodePropertyForm::Current()
+std::array<std::int32_t, TGraphicConfigDXR14ReferenceCodePropertyForm::RecordCount>
+TGraphicConfigDXR14ReferenceCodePropertyForm::Current()
 {
     return ActualValues(Records());
 }
