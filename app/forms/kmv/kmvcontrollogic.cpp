@@ -41,9 +41,14 @@ TKMVControlLogicLayout LayOutKMVControlLogic(const QRect& a, const QRect& d, con
 
 QString KMVSymbolCaption(const plat::Canvas& canvas, const QString& text, int width)
 {
-    if (canvas.TextWidth(text) > width)
-        return text.left(CaptionCut) + QStringLiteral("...");
-    return text;
+    if (canvas.TextWidth(text) <= width)
+        return text;
+    // Eight characters and the dots, fewer where those would still not fit.
+    const QString dots = QStringLiteral("...");
+    for (int n = CaptionCut; n > 0; --n)
+        if (canvas.TextWidth(text.left(n) + dots) <= width || n == 1)
+            return text.left(n) + dots;
+    return dots;
 }
 
 void PaintKMVControlLogic(plat::Canvas& picture, plat::Canvas& symbol, const TKMVControlLogicInput& in)

@@ -38,7 +38,8 @@ struct TKMVControlLogicInput {
     QColor disable = Qt::gray;
 };
 
-// A caption wider than width on the canvas is cut to its first 8 characters and "...".
+// A caption wider than width on the canvas is cut to its first 8 characters and "...", or fewer
+// where those are still too wide for the symbol.
 QString KMVSymbolCaption(const plat::Canvas& canvas, const QString& text, int width);
 
 // Clears and draws the picture and the symbol.

@@ -92,7 +92,7 @@ TKMVLoggingPage::TKMVLoggingPage(TGraphicConfigFormBase& form, const TKMVPages&)
     LoggingBandImage = NamedPicture(box, "LoggingBandImage", {381, 225, 100, 10});
     LoggingBandImage->SetPicture(KMVBandPicture(100, 10, form.NeutralColour()));
     LoggingImageYCoordinateLabel = Text(box, "LoggingImageYCoordinateLabel", "P out", 368, 110);
-    LoggingImageXCoordinateLabel = Text(box, "LoggingImageXCoordinateLabel", "P band", 493, 223, 38);
+    LoggingImageXCoordinateLabel = Text(box, "LoggingImageXCoordinateLabel", "P band", 489, 223, 43);
     LoggingMinMeasurementLengthSymbol = Text(box, "LoggingMinMeasurementLengthSymbol", "P min", 371, 335);
     LoggingMaxMeasurementLengthSymbol = Text(box, "LoggingMaxMeasurementLengthSymbol", "P max", 469, 335);
     LoggingPresetValueSymbol = Text(box, "LoggingPresetValueSymbol", "PO", 0, 0, 16);

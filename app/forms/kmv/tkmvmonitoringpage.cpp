@@ -63,7 +63,7 @@ TKMVMonitoringPage::TKMVMonitoringPage(TGraphicConfigFormBase& form, const TKMVP
         limit.Hysterese = Placed<TZEB_CfgNumeric>(box, name + "Hysterese", 150, 71, 85, 90);
         limit.HystereseUnit = Unit(box, name + "HystereseUnit", 350, 77);
         for (QLabel* unit : {limit.Unit, limit.HystereseUnit})
-            unit->resize(20, 17);
+            unit->resize(25, 17);
     }
 
     Caption(Sheet(), "CONFIGURATION", "kmv_measurement.value_monitoring");

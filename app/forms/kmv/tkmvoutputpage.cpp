@@ -164,6 +164,13 @@ TKMVOutputPage::TKMVOutputPage(TGraphicConfigFormBase& form, const TKMVPages&)
     Bind(OutputFormatOutputLength, "kmv_measurement.value_output.host.format.output_length");
 }
 
+void TKMVOutputPage::InitLanguage()
+{
+    TFormPage::InitLanguage();
+    // The heading covers as much of the line as its text needs.
+    OutputFormatBevelLabel->adjustSize();
+}
+
 void TKMVOutputPage::DisplayPageOutputExecute()
 {
     try {

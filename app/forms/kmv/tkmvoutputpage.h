@@ -56,6 +56,7 @@ public:
     // The module the pointer was last over, 0 before the first.
     int ChosenModule() const { return chosenModule_; }
 
+    void InitLanguage() override;
     // Nothing leaves these.
     virtual void DisplayPageOutputExecute();
     void DisplayOutputFormatterExecute();
