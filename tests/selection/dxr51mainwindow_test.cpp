@@ -41,33 +41,6 @@ protected:
         DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
         TFormHost::SetCurrent(nullptr);
     }
-    static void ClickTab(QTabWidget* tabs, QWidget* page)
-    {
-        QTabBar* bar = tabs->tabBar();
-        const int index = tabs->indexOf(page);
-        ASSERT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-    }
-    static void ClickProjectNode(const QString& name)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
-            if ((*it)->text(0) == name)
-                item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        MainForm->ProjectTree->scrollToItem(item);
-        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
-                          MainForm->ProjectTree->visualItemRect(item).center());
-        Settle();
-    }
-    static QString TreeCell(const std::string& path)
-    {
-        TTreeConfigForm* tree = MainForm->TreeView();
-        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
-        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
-        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
-    }
 };
 
 } // namespace

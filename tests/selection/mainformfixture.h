@@ -2,11 +2,19 @@
 
 // The real main window of the reader edition with the simulated DXR 51 on COM1 and a data root of
 // the test's own.
+#include "cfgdxrconfigmanager.h"
 #include "cfgdxrmemoryconfigdata.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
+#include "qt/treelist.h"
 #include "support/qt/mainwindowfixture.h"
 #include "support/simmemorydevice.h"
+#include "ttreeconfigform.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 #include <memory>
@@ -42,6 +50,34 @@ protected:
     {
         std::filesystem::copy(testsupport::BinDir() + "/" + folder, root / folder,
                               std::filesystem::copy_options::recursive);
+    }
+
+    static void ClickTab(QTabWidget* tabs, QWidget* page)
+    {
+        QTabBar* bar = tabs->tabBar();
+        const int index = tabs->indexOf(page);
+        ASSERT_GE(index, 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        Settle();
+    }
+    static void ClickProjectNode(const QString& name)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
+            if ((*it)->text(0) == name)
+                item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        MainForm->ProjectTree->scrollToItem(item);
+        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
+                          MainForm->ProjectTree->visualItemRect(item).center());
+        Settle();
+    }
+    static QString TreeCell(const std::string& path)
+    {
+        TTreeConfigForm* tree = MainForm->TreeView();
+        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
+        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
+        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
     }
 
     testsupport::TempDataRoot root;
