@@ -7,6 +7,7 @@
 #include "qt/picturewidget.h"
 #include "qt/wincolor.h"
 #include "statemarker.h"
+#include "support/qt/notingsharedpages.h"
 #include "tdxr5xsensorpage.h"
 #include "tdxr5xswitchpage.h"
 #include "tkmvcontrolpage.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-std::vector<std::string> g_shown;
+std::vector<std::string>& g_shown = testsupport::NotedDisplays();
 
 // Pages that note which of their displays run.
 struct Control : TKMVControlPage {
@@ -45,29 +46,14 @@ struct Output : TKMVOutputPage {
     using TKMVOutputPage::TKMVOutputPage;
     void DisplayPageOutputExecute() override { g_shown.push_back("Output"); }
 };
-struct Sensor : TDXR5xSensorPage {
-    using TDXR5xSensorPage::TDXR5xSensorPage;
+// The shared pages as the DXR forms configure them bind parameters these layouts lack.
+struct Sensor : testsupport::NotingSensorPage {
+    using NotingSensorPage::NotingSensorPage;
     void InitComponent() override {}
-    void DisplayPageSensorExecute() override { g_shown.push_back("Sensor"); }
-    void SetSensorDebounceArrowToActualPositionExecute(QObject* sender) override { Note("DebounceArrow", sender); }
-    void ClearSensorTimeExecute(QObject* sender) override { Note("ClearTime", sender); }
-    void PaintSensorDebounceTimeExecute(QObject* sender) override { Note("PaintTime", sender); }
-    void Note(const char* what, QObject* sender)
-    {
-        g_shown.push_back(std::string(what) + (sender == Sensor1TimeImage ? "" : " (other sender)"));
-    }
 };
-struct Switch : TDXR5xSwitchPage {
-    using TDXR5xSwitchPage::TDXR5xSwitchPage;
+struct Switch : testsupport::NotingSwitchPage {
+    using NotingSwitchPage::NotingSwitchPage;
     void InitComponent() override {}
-    void DisplayPageSwitchExecute(QObject* sender) override
-    {
-        g_shown.push_back(sender == Sheet() ? "Switch" : "Switch (other sender)");
-    }
-    void SwitchZoomInFunctionPanelExecute(QObject* sender) override
-    {
-        g_shown.push_back(sender == Sheet() ? "SwitchZoomIn" : "SwitchZoomIn (other sender)");
-    }
 };
 
 template <class Page, class Base>

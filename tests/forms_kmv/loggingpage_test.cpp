@@ -92,7 +92,8 @@ TEST(LoggingDiagram, TheStartValueAndThePresetPointAreMarked)
     ASSERT_TRUE(p.drawn.presetSymbol);
     EXPECT_EQ(p.drawn.presetSymbolAt, QPoint(-7, 65));
     EXPECT_FALSE(p.drawn.startSymbol);
-    EXPECT_EQ(p.At(60, 85), Aqua); // down to the axis
+    EXPECT_EQ(p.At(60, 71), Aqua); // down to the axis
+    EXPECT_EQ(p.At(60, 99), Aqua);
     EXPECT_EQ(p.At(30, 70), Aqua); // solid to the point
     preset.scaling = 500;
     const Diagram half(preset);

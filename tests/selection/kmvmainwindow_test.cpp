@@ -65,21 +65,13 @@ TEST_F(KmvInMainWindow, TheTQ20SampleDeviceOpensItsFormShowsALoadAndAnEditReache
     ClickTab(MainForm->PageControlTools, MainForm->PageControlTreeConfiguration);
     ASSERT_NE(MainForm->TreeView(), nullptr);
 
-    // The device holds the sample's values but a time-out of 4660 ms (big-endian at 0x12).
-    std::vector<uint8_t> memory = sim->Memory();
-    const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
-    ASSERT_LE(actual.GetSize(), memory.size());
-    std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
-    memory[0x12] = 0x12;
-    memory[0x13] = 0x34;
-    // Stop mode 2 uses the time-out, so the page shows it.
-    memory[0x11] = 0x02;
-    sim->SetMemory(memory);
-    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
-    MainForm->LoadFromDevice->trigger();
-    ASSERT_TRUE(finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
-    Settle();
+    // The device holds the sample's values but stop mode 2, which uses the time-out, and a time-out
+    // of 4660 ms (big-endian at 0x12).
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<uint8_t>& memory) {
+        memory[0x11] = 0x02;
+        memory[0x12] = 0x12;
+        memory[0x13] = 0x34;
+    }));
     EXPECT_TRUE(prompts.messages.empty());
 
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);

@@ -4,6 +4,7 @@
 // the test's own.
 #include "cfgdxrconfigmanager.h"
 #include "cfgdxrmemoryconfigdata.h"
+#include "devicetransfers.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
 #include "qt/treelist.h"
@@ -11,12 +12,14 @@
 #include "support/simmemorydevice.h"
 #include "ttreeconfigform.h"
 
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +81,25 @@ protected:
         const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
         const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
         return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
+    }
+
+    // The simulated device takes the selected device's actual image with edit's changes, and the
+    // program loads it; true when the load succeeded.
+    bool LoadFromSimulatedDevice(const std::function<void(std::vector<uint8_t>& memory)>& edit)
+    {
+        std::vector<uint8_t> memory = sim->Memory();
+        const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
+        if (actual.GetSize() > memory.size())
+            return false;
+        std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
+        edit(memory);
+        sim->SetMemory(memory);
+        QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
+        MainForm->LoadFromDevice->trigger();
+        if (!finished.wait(30000) || !finished.first().first().toBool())
+            return false;
+        Settle();
+        return true;
     }
 
     testsupport::TempDataRoot root;
