@@ -2,6 +2,7 @@
 
 #include "formhost.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr61form.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -102,4 +103,5 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR61FormClass();
 }
