@@ -1,0 +1,114 @@
+#pragma once
+
+// A DXR 5x/6x form on its model's shipped layout, standard values and texts: the reader of the sample
+// project the build stages (DEFAULT.DCT) bound to the real configuration manager, the fake main
+// window as host and change entry, and the model's form opened by the graphical configuration
+// manager in its MDI area. Pages render to PNG files in the build folder for a reviewer.
+
+#include "appeditionproject.h"
+#include "cfgcommunication.h"
+#include "cfgdxrconfigmanager.h"
+#include "cfgdxrdevice.h"
+#include "devicegraphicalconfigurationmanager.h"
+#include "langreader.h"
+#include "mscsaveifstream.h"
+#include "posix/paths.h"
+#include "support/qt/fakemainwindow.h"
+#include "support/tempdir.h"
+#include "tdxr5xform.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct Dxr5xModel {
+    std::uint16_t typeCode;
+    // Below the data root's cfg_data.
+    const char* layout;
+    // The node of the sample project's reader.
+    const char* device;
+    void (*registerForm)();
+    // The prefix of its rendered pictures.
+    const char* key;
+};
+
+class Dxr5xModelFixture : public ::testing::Test {
+protected:
+    explicit Dxr5xModelFixture(const Dxr5xModel& model) : model_(model) {}
+    ~Dxr5xModelFixture() noexcept override = default;
+
+    void SetUp() override
+    {
+        plat::SetDataRoot(testsupport::BinDir());
+        MscSaveIFStream in(testsupport::BinDir() + "/DEFAULT.DCT", std::ios::in, 1, 1);
+        ASSERT_TRUE(in.good()) << "the build stages the sample project";
+        project = std::make_unique<AppDXRConfigTool>(in);
+        device = dynamic_cast<CfgDXRDevice*>(project->GetDevice(std::string("Plant") + model_.device));
+        ASSERT_NE(device, nullptr) << model_.device;
+        ASSERT_EQ(device->GetDeviceType(), model_.typeCode);
+        const std::string layout = testsupport::BinDir() + "/cfg_data/" + model_.layout;
+        manager = new CfgDXRConfigManager(layout, nullptr, 0);
+        manager->AttachDevice(layout, device, CfgDXRDevice::DeviceCommunicationError);
+        graphical = new DeviceGraphicalConfigurationManager;
+        graphical->SetMdiArea(main.MdiArea);
+        model_.registerForm();
+        main.show();
+        graphical->ShowFormForDeviceType(model_.typeCode);
+        form = qobject_cast<TDXR5xForm*>(graphical->OpenForm());
+        ASSERT_NE(form, nullptr);
+        main.TakeChanges();
+    }
+    void TearDown() override
+    {
+        delete graphical;
+        QApplication::processEvents();
+        delete manager;
+        project.reset();
+        CfgCommunication::ReleaseStack();
+        plat::SetDataRoot("");
+    }
+
+    const TDXR5xPages& Pages() const { return form->Pages(); }
+    std::string Actual(const std::string& path)
+    {
+        std::string text;
+        manager->GetValue(path, text, VlCfgConfigManager::ActualConfigDataId());
+        return text;
+    }
+    // Writes the actual value as another editor would, nothing redrawn.
+    void Set(const std::string& path, const std::string& value)
+    {
+        ASSERT_TRUE(manager->SetValue(path, value, VlCfgConfigManager::ActualConfigDataId())) << path;
+    }
+    // Writes the value, then the form hears of it as of a change through the central entry.
+    void Change(const std::string& path, const std::string& value)
+    {
+        Set(path, value);
+        form->RefreshPagesForChangedParameter(QString::fromStdString(path).toUpper().toStdString());
+    }
+    // The page control showing the page's tab, saved as build/<key>_<name>.png.
+    QImage Render(QWidget* sheet, const std::string& name)
+    {
+        form->GraphicConfigPageControl->setCurrentWidget(sheet);
+        QApplication::processEvents();
+        const QImage shot = form->GraphicConfigPageControl->grab().toImage();
+        const std::string file = testsupport::BinDir() + "/../" + model_.key + "_" + name + ".png";
+        EXPECT_TRUE(shot.save(QString::fromStdString(file), "PNG")) << file;
+        return shot;
+    }
+
+    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
+    testsupport::FakeMainWindow main;
+    std::unique_ptr<AppDXRConfigTool> project;
+    CfgDXRDevice* device = nullptr;
+    CfgDXRConfigManager* manager = nullptr;
+    DeviceGraphicalConfigurationManager* graphical = nullptr;
+    TDXR5xForm* form = nullptr;
+
+private:
+    const Dxr5xModel& model_;
+};
