@@ -2,7 +2,7 @@
 // sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
 #include "dxr51samplefixture.h"
-#include "pointerevents.h"
+#include "support/qt/pointerevents.h"
 #include "qt/picturewidget.h"
 #include "sensordiagram.h"
 #include "statemarker.h"

@@ -2,7 +2,7 @@
 // the sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
 #include "dxr51samplefixture.h"
-#include "pointerevents.h"
+#include "support/qt/pointerevents.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
 #include "switchlogic.h"

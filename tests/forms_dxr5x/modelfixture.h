@@ -11,6 +11,8 @@
 #include "cfgdxrdevice.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "langreader.h"
+#include "langtext.h"
+#include "tformpage.h"
 #include "mscsaveifstream.h"
 #include "posix/paths.h"
 #include "support/qt/fakemainwindow.h"
@@ -101,7 +103,61 @@ protected:
         return shot;
     }
 
-    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
+    // Every bound control of the form stands for a layout parameter inside the model's image, with
+    // limits of its own (and the items of a selection).
+    void ExpectEveryBoundPathInTheLayout()
+    {
+        std::size_t bound = 0;
+        for (TFormPage* page : Pages().InTabOrder())
+            for (const TBinding& row : page->Bindings()) {
+                if (row.path.empty())
+                    continue;
+                ++bound;
+                EXPECT_EQ(row.control->CmpCfgManName(), row.path);
+                const VlCfgConfigLayout::Parameter* parameter = manager->GetLayout().FindParameter(row.path);
+                ASSERT_NE(parameter, nullptr) << row.path;
+                EXPECT_LT(parameter->GetMinimum(), parameter->GetMaximum()) << row.path;
+                EXPECT_LT(parameter->GetAddress(), manager->GetActualData()->GetSize()) << row.path;
+                const bool selection = parameter->GetType() == VlCfgConfigLayout::Parameter::WORD_SELECTION ||
+                                       parameter->GetType() == VlCfgConfigLayout::Parameter::BYTE_SELECTION;
+                if (selection) {
+                    EXPECT_FALSE(parameter->GetParamList().empty()) << row.path;
+                }
+            }
+        EXPECT_GT(bound, 0u);
+    }
+    // The caption keys of the form's pages, every parameter of the layout and its selection items have
+    // a text in each language.
+    void ExpectEveryCaptionInEachLanguage(const char* windowKey)
+    {
+        // One language at a time; English again afterwards.
+        language.reset();
+        for (const char* lang : {"eng", "de", "fr"}) {
+            const LangReader texts(testsupport::BinDir() + "/language/dct_language_" + lang + ".cfg");
+            TCaptionTable captions{{form, "GR_CFG_MAIN_WINDOW", windowKey}};
+            for (TFormPage* page : Pages().InTabOrder())
+                captions.insert(captions.end(), page->Captions().begin(), page->Captions().end());
+            for (const TCaption& row : captions) {
+                EXPECT_NE(LangText(row.section, row.key).toStdString(), row.key) << lang << ": " << row.key;
+                if (row.joinKey) {
+                    EXPECT_NE(LangText(row.section, row.joinKey).toStdString(), row.joinKey) << lang;
+                }
+            }
+            VlCfgConfigLayout::SerialIterator walk(manager->GetLayout());
+            while (walk.HasMore()) {
+                VlCfgConfigLayout::Parameter* parameter = nullptr;
+                walk.Next(parameter);
+                if (!parameter)
+                    continue;
+                const std::string key = QString::fromStdString(parameter->GetPathName()).toLower().toStdString();
+                EXPECT_NE(LangText("CONFIGURATION", key).toStdString(), key) << lang;
+            }
+        }
+        language = std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    }
+
+    std::unique_ptr<LangReader> language =
+        std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");
     testsupport::FakeMainWindow main;
     std::unique_ptr<AppDXRConfigTool> project;
     CfgDXRDevice* device = nullptr;
