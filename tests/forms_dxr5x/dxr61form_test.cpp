@@ -59,10 +59,9 @@ TEST(Dxr61Form, AChangedPathRedrawsWhatItsKeysName)
 
     Shown().clear();
     form.InitExecute(nullptr);
-    EXPECT_EQ(Shown(),
-              (std::vector<std::string>{"Decode", "Output", "Sensor", "Control", "Communication Communication",
-                                        "Communication Communication1", "ReferenceCode", "Laser", "Switch Switch1",
-                                        "SwitchZoomIn Switch1"}));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Decode", "Output", "Sensor", "Control", "Communication Communication",
+                                                 "Communication Communication1", "ReferenceCode", "Laser",
+                                                 "Switch Switch1", "SwitchZoomIn Switch1"}));
 }
 
 TEST_F(Dxr61Sample, BindsEveryControlToTheLayoutAndCaptionsInEachLanguage)

@@ -12,12 +12,12 @@
 #include "devicegraphicalconfigurationmanager.h"
 #include "langreader.h"
 #include "langtext.h"
-#include "tformpage.h"
 #include "mscsaveifstream.h"
 #include "posix/paths.h"
 #include "support/qt/fakemainwindow.h"
 #include "support/tempdir.h"
 #include "tdxr5xform.h"
+#include "tformpage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(manager->SetValue(path, value, VlCfgConfigManager::ActualConfigDataId())) << path;
     }
     // Writes the value, then the form hears of it as of a change through the central entry.
-    void Change(const std::string& path, const std::string& value)
+    void SetAndRefresh(const std::string& path, const std::string& value)
     {
         Set(path, value);
         form->RefreshPagesForChangedParameter(QString::fromStdString(path).toUpper().toStdString());

@@ -5,8 +5,8 @@
 #include "devicetransfers.h"
 #include "formhost.h"
 #include "graphicalforms.h"
-#include "mainformfixture.h"
 #include "qt/treelist.h"
+#include "sampleprojectfixture.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
@@ -23,44 +23,8 @@
 
 namespace {
 
-class Dxr51InMainWindow : public MainFormFixture {
+class Dxr51InMainWindow : public SampleProjectFixture {
 protected:
-    void SetUp() override
-    {
-        MainFormFixture::SetUp();
-        CopyShipped("cfg_data");
-        CopyShipped("parastd");
-        // The program opens the DEFAULT project of its working folder when none was open before.
-        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
-        RegisterGraphicalForms();
-        Start();
-    }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
-        TFormHost::SetCurrent(nullptr);
-    }
-    static void ClickTab(QTabWidget* tabs, QWidget* page)
-    {
-        QTabBar* bar = tabs->tabBar();
-        const int index = tabs->indexOf(page);
-        ASSERT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-    }
-    static void ClickProjectNode(const QString& name)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
-            if ((*it)->text(0) == name)
-                item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        MainForm->ProjectTree->scrollToItem(item);
-        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
-                          MainForm->ProjectTree->visualItemRect(item).center());
-        Settle();
-    }
     static QString TreeCell(const std::string& path)
     {
         TTreeConfigForm* tree = MainForm->TreeView();
@@ -83,20 +47,11 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     ASSERT_NE(MainForm->TreeView(), nullptr);
 
     // The device holds the sample's values but a debounce time of 345 ms (big-endian at 0x1A4).
-    std::vector<uint8_t> memory = sim->Memory();
-    const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
-    ASSERT_LE(actual.GetSize(), memory.size());
-    std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
-    ASSERT_NE(memory[0x1A5], 0x59);
-    memory[0x1A4] = 0x01;
-    memory[0x1A5] = 0x59;
-    sim->SetMemory(memory);
-    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
-    MainForm->LoadFromDevice->trigger();
-    ASSERT_TRUE(finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
-    Settle();
-    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_TRUE(LoadFromDevice([](std::vector<std::uint8_t>& memory) {
+        ASSERT_NE(memory[0x1A5], 0x59);
+        memory[0x1A4] = 0x01;
+        memory[0x1A5] = 0x59;
+    }));
 
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
     TDXR5xSensorPage& sensor = *form->Pages().sensor;

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -82,28 +83,12 @@ TDXR5xLaserMonitor::TDXR5xLaserMonitor(QWidget* parent, int left, int top) : QOb
 
 plat::PictureWidget* TDXR5xLaserMonitor::Arrow(TLaserArrow arrow) const
 {
-    switch (arrow) {
-    case TLaserArrow::Reflector:
-        return LaserReflectorPositionArrow;
-    case TLaserArrow::On:
-        return LaserOnPositionArrow;
-    case TLaserArrow::Off:
-        break;
-    }
-    return LaserOffPositionArrow;
+    return std::array{LaserReflectorPositionArrow, LaserOnPositionArrow, LaserOffPositionArrow}[int(arrow)];
 }
 
 TZEB_CfgNumeric* TDXR5xLaserMonitor::Position(TLaserArrow arrow) const
 {
-    switch (arrow) {
-    case TLaserArrow::Reflector:
-        return LaserReflectorPosition;
-    case TLaserArrow::On:
-        return LaserOnPosition;
-    case TLaserArrow::Off:
-        break;
-    }
-    return LaserOffPosition;
+    return std::array{LaserReflectorPosition, LaserOnPosition, LaserOffPosition}[int(arrow)];
 }
 
 void TDXR5xLaserMonitor::ShowReflector(bool shown)

@@ -33,17 +33,6 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
     LaserMode->move(10, 15);
 
     Monitor = new TDXR5xLaserMonitor(LaserGroupBox, 10, 45);
-    LaserMonitorGroupBox = Monitor->LaserMonitorGroupBox;
-    LaserImage = Monitor->LaserImage;
-    LaserReflectorPosition = Monitor->LaserReflectorPosition;
-    LaserOnPosition = Monitor->LaserOnPosition;
-    LaserOffPosition = Monitor->LaserOffPosition;
-    LaserReflectorPositionArrow = Monitor->LaserReflectorPositionArrow;
-    LaserOnPositionArrow = Monitor->LaserOnPositionArrow;
-    LaserOffPositionArrow = Monitor->LaserOffPositionArrow;
-    LaserReflector = Monitor->LaserReflector;
-    LaserBeam = Monitor->LaserBeam;
-    LaserBeamLabel = Monitor->LaserBeamLabel;
 
     LaserAutoreflactPollingModeGroupBox =
         Named<QGroupBox>(LaserGroupBox, "LaserAutoreflactPollingModeGroupBox", {10, 184, 513, 47});
@@ -99,40 +88,41 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
             },
             [this, arrow] {
                 if (arrow == TLaserArrow::Reflector)
-                    LaserReflector->move(LaserReflectorPositionArrow->x() + LaserReflectorPictureOffset,
-                                         LaserReflector->y());
+                    Monitor->LaserReflector->move(Monitor->LaserReflectorPositionArrow->x() +
+                                                      LaserReflectorPictureOffset,
+                                                  Monitor->LaserReflector->y());
                 PaintLaserMonitorExecute();
             },
             this);
     }
     // Dragging the reflector picture drags its arrow.
     TDragArrow* reflector = Drag[0];
-    connect(LaserReflector, &plat::PictureWidget::mouseMove, this,
+    connect(Monitor->LaserReflector, &plat::PictureWidget::mouseMove, this,
             [reflector](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint pos) {
                 plat::RunGuarded([&] { reflector->MoveBy(buttons, pos.x()); });
             });
-    connect(LaserReflector, &plat::PictureWidget::mouseUp, this,
+    connect(Monitor->LaserReflector, &plat::PictureWidget::mouseUp, this,
             [reflector](Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
                 plat::RunGuarded([reflector] { reflector->Release(); });
             });
 
     Caption(Sheet(), "CONFIGURATION", "laser");
-    Caption(LaserBeamLabel, "CONFIGURATION", "laser");
-    Caption(LaserBeam, "CONFIGURATION", "laser", TCaption::Kind::Hint);
+    Caption(Monitor->LaserBeamLabel, "CONFIGURATION", "laser");
+    Caption(Monitor->LaserBeam, "CONFIGURATION", "laser", TCaption::Kind::Hint);
     Caption(LaserPeflectorPollingGroupBox, "CONFIGURATION", "laser.reflector");
     Caption(LaserAutoreflactPollingModeGroupBox, "GR_CFG_MAIN_WINDOW", "dxr_6x_laser_aut_reflact_poll_mode");
     Caption(LaserAutoreflactPollingModeSlowLabel, "GR_CFG_MAIN_WINDOW", "dxr_6x_laser_aut_reflact_poll_mode_slow");
     Caption(LaserAutoreflactPollingModeFastLabel, "GR_CFG_MAIN_WINDOW", "dxr_6x_laser_aut_reflact_poll_mode_fast");
 
     Bind(LaserMode, "laser.mode");
-    Bind(LaserReflectorPosition, "laser.reflector.on_position");
-    Bind(LaserOnPosition, "laser.normal.on_position", false);
-    Bind(LaserOffPosition, "laser.normal.off_position", false);
+    Bind(Monitor->LaserReflectorPosition, "laser.reflector.on_position");
+    Bind(Monitor->LaserOnPosition, "laser.normal.on_position", false);
+    Bind(Monitor->LaserOffPosition, "laser.normal.off_position", false);
     Bind(LaserDebounceScans, "laser.reflector.debouncing");
     Bind(LaserReflectorPollingDetectCharacter, "laser.reflector.character.detect");
     Bind(LaserReflectorPollingNotDetectCharacter, "laser.reflector.character.not_detect");
-    LaserOnPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOnPositionComponentChange(); };
-    LaserOffPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOffPositionComponentChange(); };
+    Monitor->LaserOnPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOnPositionComponentChange(); };
+    Monitor->LaserOffPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOffPositionComponentChange(); };
 }
 
 void TDXR5xLaserPage::DisplayPageLaserExecute()
@@ -157,7 +147,7 @@ void TDXR5xLaserPage::DisplayPageLaserExecute()
                 break;
             }
             for (plat::PictureWidget* arrow :
-                 {LaserReflectorPositionArrow, LaserOnPositionArrow, LaserOffPositionArrow})
+                 {Monitor->LaserReflectorPositionArrow, Monitor->LaserOnPositionArrow, Monitor->LaserOffPositionArrow})
                 SetLaserArrowsExecute(arrow);
             PaintLaserMonitorExecute();
         });
@@ -186,9 +176,9 @@ void TDXR5xLaserPage::KeepGap(TLaserArrow arrow)
     TZEB_CfgNumeric* field = Monitor->Position(arrow);
     const std::int32_t value = field->CmpValueActual();
     const std::int32_t held = arrow == TLaserArrow::On
-                                  ? LaserOnPositionHeld(value, LaserOffPosition->CmpValueActual(),
+                                  ? LaserOnPositionHeld(value, Monitor->LaserOffPosition->CmpValueActual(),
                                                         field->CmpValueMinimum(), field->CmpValueMaximum())
-                                  : LaserOffPositionHeld(value, LaserOnPosition->CmpValueActual(),
+                                  : LaserOffPositionHeld(value, Monitor->LaserOnPosition->CmpValueActual(),
                                                          field->CmpValueMinimum(), field->CmpValueMaximum());
     // The corrected value is a change of its own, which commits itself.
     if (held != value)

@@ -30,19 +30,8 @@ public:
 
     QGroupBox* LaserGroupBox;
     TZEB_CfgCombo* LaserMode;
+    // The monitor with the position fields, arrows, reflector and beam.
     TDXR5xLaserMonitor* Monitor;
-    // The monitor's widgets under their own names.
-    QGroupBox* LaserMonitorGroupBox;
-    plat::PictureWidget* LaserImage;
-    TZEB_CfgNumeric* LaserReflectorPosition;
-    TZEB_CfgNumeric* LaserOnPosition;
-    TZEB_CfgNumeric* LaserOffPosition;
-    plat::PictureWidget* LaserReflectorPositionArrow;
-    plat::PictureWidget* LaserOnPositionArrow;
-    plat::PictureWidget* LaserOffPositionArrow;
-    plat::PictureWidget* LaserReflector;
-    plat::PictureWidget* LaserBeam;
-    QLabel* LaserBeamLabel;
     QGroupBox* LaserAutoreflactPollingModeGroupBox;
     QToolButton* LaserAutoreflactPollingModeSlow;
     QToolButton* LaserAutoreflactPollingModeFast;
