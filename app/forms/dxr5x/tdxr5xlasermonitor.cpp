@@ -53,12 +53,12 @@ TDXR5xLaserMonitor::TDXR5xLaserMonitor(QWidget* parent, int left, int top) : QOb
     LaserImage->SetPictureSize(509, 113);
 
     const QString percent = QStringLiteral("%");
-    // Each field's middle stands where its leader leaves it.
-    LaserReflectorPosition = PositionField(box, "LaserReflectorPosition", {119, 14, 180, 25}, 120);
+    // Each field's edit stands where its leader leaves it.
+    LaserReflectorPosition = PositionField(box, "LaserReflectorPosition", {113, 14, 150, 25}, 100);
     LaserReflectorPositionUnit = Unit(box, "LaserReflectorPositionUnit", LaserReflectorPosition, percent);
-    LaserOffPosition = PositionField(box, "LaserOffPosition", {12, 93, 140, 25}, 90);
+    LaserOffPosition = PositionField(box, "LaserOffPosition", {12, 93, 120, 25}, 70);
     LaserOffPositionUnit = Unit(box, "LaserOffPositionUnit", LaserOffPosition, percent);
-    LaserOnPosition = PositionField(box, "LaserOnPosition", {349, 93, 140, 25}, 90);
+    LaserOnPosition = PositionField(box, "LaserOnPosition", {324, 93, 140, 25}, 90);
     LaserOnPositionUnit = Unit(box, "LaserOnPositionUnit", LaserOnPosition, percent);
 
     LaserBeam = new plat::PictureWidget(box);
