@@ -43,12 +43,11 @@ TEST(Dxr61Form, AChangedPathRedrawsWhatItsKeysName)
         {"CONTROL.DEACTIVATION.DECODE_TIMEOUT_TIME", {"Decode", "CodePropertyState", "Sensor", "Control"}},
         {"COMMUNICATION.SERIAL_2.PROTOCOL", {"Communication Communication", "Communication Communication1"}},
         {"REFERENCE_CODE.INFO.REFCODE2.INFO", {"InfoLength ReferenceCode2CodeInfo", "ReferenceCode"}},
-        {"SENSOR.SENSOR0.DEBOUNCE_TIME",
-         {"DebounceArrow Sensor1TimeImage", "ClearTime Sensor1TimeImage", "PaintTime Sensor1TimeImage"}},
+        {"SENSOR.SENSOR0.DEBOUNCE_TIME", {"DebounceArrow", "ClearTime", "PaintTime"}},
         {"SENSOR.SENSOR0.MODE", {"Sensor", "Control"}},
         {"LASER.MODE", {"Laser", "Control"}},
         {"LASER.NORMAL.ON_POSITION", {"Laser", "Control"}},
-        {"SWITCH.SWITCH0.DELAY", {"Switch Switch1"}},
+        {"SWITCH.SWITCH0.DELAY", {"Switch"}},
         {"laser.mode", {}},
     };
     for (const RefreshCase& c : cases) {

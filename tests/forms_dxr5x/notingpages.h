@@ -1,10 +1,10 @@
 #pragma once
 
 // Pages of the DXR 5x/6x forms that note which of their displays run, for the forms' refresh
-// dispatch: each display adds its name (and, where a page or a picture is one of several, the object
-// name of the one that ran) to Shown().
+// dispatch: each display adds its name (and the host interface page its tab's) to Shown().
 
 #include "dxr5xpages.h"
+#include "support/qt/notingsharedpages.h"
 #include "tdxr5xcommunicationpage.h"
 #include "tdxr5xcontrolpage.h"
 #include "tdxr5xdecodepage.h"
@@ -20,8 +20,7 @@
 
 inline std::vector<std::string>& Shown()
 {
-    static std::vector<std::string> shown;
-    return shown;
+    return testsupport::NotedDisplays();
 }
 
 namespace noting {
@@ -56,22 +55,12 @@ struct ReferenceCode : TDXR5xReferenceCodePage {
     void DisplayPageReferenceCodeExecute() override { Note("ReferenceCode"); }
     void SetRefCodeInfoLegthExecute(TZEB_CfgBase* sender) override { Note("InfoLength", sender); }
 };
-struct Sensor : TDXR5xSensorPage {
-    using TDXR5xSensorPage::TDXR5xSensorPage;
-    void DisplayPageSensorExecute() override { Note("Sensor"); }
-    void SetSensorDebounceArrowToActualPositionExecute(QObject* sender) override { Note("DebounceArrow", sender); }
-    void ClearSensorTimeExecute(QObject* sender) override { Note("ClearTime", sender); }
-    void PaintSensorDebounceTimeExecute(QObject* sender) override { Note("PaintTime", sender); }
-};
+using Sensor = testsupport::NotingSensorPage;
 struct Laser : TDXR5xLaserPage {
     using TDXR5xLaserPage::TDXR5xLaserPage;
     void DisplayPageLaserExecute() override { Note("Laser"); }
 };
-struct Switch : TDXR5xSwitchPage {
-    using TDXR5xSwitchPage::TDXR5xSwitchPage;
-    void DisplayPageSwitchExecute(QObject* sender) override { Note("Switch", sender); }
-    void SwitchZoomInFunctionPanelExecute(QObject* sender) override { Note("SwitchZoomIn", sender); }
-};
+using Switch = testsupport::NotingSwitchPage;
 
 // The noting page Page over the base class Base, made with the model's options.
 template <class Page, class Base, class... Options>

@@ -5,8 +5,8 @@
 #include "devicetransfers.h"
 #include "formhost.h"
 #include "graphicalforms.h"
-#include "qt/treelist.h"
 #include "sampleprojectfixture.h"
+#include "qt/treelist.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
@@ -21,20 +21,7 @@
 
 #include <filesystem>
 
-namespace {
-
-class Dxr51InMainWindow : public SampleProjectFixture {
-protected:
-    static QString TreeCell(const std::string& path)
-    {
-        TTreeConfigForm* tree = MainForm->TreeView();
-        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
-        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
-        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
-    }
-};
-
-} // namespace
+using Dxr51InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndTheSaveCommand)
 {
@@ -47,11 +34,12 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     ASSERT_NE(MainForm->TreeView(), nullptr);
 
     // The device holds the sample's values but a debounce time of 345 ms (big-endian at 0x1A4).
-    ASSERT_TRUE(LoadFromDevice([](std::vector<std::uint8_t>& memory) {
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<uint8_t>& memory) {
         ASSERT_NE(memory[0x1A5], 0x59);
         memory[0x1A4] = 0x01;
         memory[0x1A5] = 0x59;
     }));
+    EXPECT_TRUE(prompts.messages.empty());
 
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
     TDXR5xSensorPage& sensor = *form->Pages().sensor;

@@ -29,10 +29,11 @@ TEST_F(Dxr61InMainWindow, TheFormOpensForTheSelectedReaderAndShowsWhatTheDeviceH
 
     // The device holds the sample's values but the laser on at 20 % and the second interface's
     // protocol without frame.
-    ASSERT_TRUE(LoadFromDevice([](std::vector<std::uint8_t>& memory) {
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<std::uint8_t>& memory) {
         memory[0x221] = 20;
         memory[0x203] = 0;
     }));
+    EXPECT_TRUE(prompts.messages.empty());
 
     EXPECT_EQ(laser.Monitor->LaserOnPosition->Edit()->text(), "20");
     EXPECT_EQ(laser.Monitor->LaserOnPositionArrow->x(), 380);
