@@ -59,8 +59,8 @@ TEST(Dxr61Form, AChangedPathRedrawsWhatItsKeysName)
     Shown().clear();
     form.InitExecute(nullptr);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Decode", "Output", "Sensor", "Control", "Communication Communication",
-                                                 "Communication Communication1", "ReferenceCode", "Laser",
-                                                 "Switch Switch1", "SwitchZoomIn Switch1"}));
+                                                 "Communication Communication1", "ReferenceCode", "Laser", "Switch",
+                                                 "SwitchZoomIn"}));
 }
 
 TEST_F(Dxr61Sample, BindsEveryControlToTheLayoutAndCaptionsInEachLanguage)

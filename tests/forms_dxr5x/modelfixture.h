@@ -126,8 +126,8 @@ protected:
             }
         EXPECT_GT(bound, 0u);
     }
-    // The caption keys of the form's pages, every parameter of the layout and its selection items have
-    // a text in each language.
+    // The caption keys of the form's pages have a text in each language (the layout's own captions
+    // are the device data's test).
     void ExpectEveryCaptionInEachLanguage(const char* windowKey)
     {
         // One language at a time; English again afterwards.
@@ -142,15 +142,6 @@ protected:
                 if (row.joinKey) {
                     EXPECT_NE(LangText(row.section, row.joinKey).toStdString(), row.joinKey) << lang;
                 }
-            }
-            VlCfgConfigLayout::SerialIterator walk(manager->GetLayout());
-            while (walk.HasMore()) {
-                VlCfgConfigLayout::Parameter* parameter = nullptr;
-                walk.Next(parameter);
-                if (!parameter)
-                    continue;
-                const std::string key = QString::fromStdString(parameter->GetPathName()).toLower().toStdString();
-                EXPECT_NE(LangText("CONFIGURATION", key).toStdString(), key) << lang;
             }
         }
         language = std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");

@@ -8,7 +8,6 @@
 #include "graphicalforms.h"
 #include "mainformfixture.h"
 
-
 #include <cstdint>
 #include <filesystem>
 

@@ -4,6 +4,7 @@
 // displays run, for the tests of the forms' refresh tables. Header only: a suite that includes it
 // links the shared pages.
 
+#include "qt/picturewidget.h"
 #include "tdxr5xsensorpage.h"
 #include "tdxr5xswitchpage.h"
 
