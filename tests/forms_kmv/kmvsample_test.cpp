@@ -4,6 +4,8 @@
 #include "tkmvcontrolpage.h"
 #include "tkmvloggingpage.h"
 #include "tkmvmonitoringpage.h"
+#include "tdxr5xsensorpage.h"
+#include "tdxr5xswitchpage.h"
 #include "tkmvoutputpage.h"
 #include "tzeb_cfgnumeric.h"
 
@@ -74,4 +76,11 @@ TEST_P(KmvSampleForm, TextsFitTheirLabelsInEachLanguage)
             }
         }
     }
+}
+
+TEST_P(KmvSampleForm, RendersTheSensorAndSwitchPages)
+{
+    const TKMVPages& p = form->Pages();
+    Render(p.sensor->Sheet(), "sensor");
+    Render(p.switchPage->Sheet(), "switch1");
 }

@@ -186,6 +186,9 @@ void TDXR5xSensorPage::BuildInput(TSensorInput& input)
     input.Function = selector("FunctionErrorPanel", "FunctionErrorImage", l.functionPanel, "Function",
                               "FunctionPopupMenu", "FunctionMenuItem", Model.functionItems, SensorFunctionImageList,
                               input.FunctionErrorPanel, input.FunctionPopupMenu);
+    // Until a display marks it, the function shows the error a missing parameter would.
+    if (Model.functionMarkerUntilShown)
+        ShowPageStateMarker(StateError, nullptr, input.FunctionErrorPanel, NeutralColour(SensorGroupBox));
     connect(input.ModePopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorModeMenuItemClick);
     connect(input.FunctionPopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorFunctionMenuItemClick);
 
