@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class PtkInterface;
 
@@ -104,7 +105,7 @@ protected:
 
 private:
     void CheckTransfer(uint32_t first, uint32_t last) const;
-    void ReadBlock(uint32_t offset, uint32_t count);
+    void ReadBlock(uint32_t offset, uint32_t count, std::vector<bool>& received);
 
     Family family_;
     CfgDXRCmdBase* commands_;

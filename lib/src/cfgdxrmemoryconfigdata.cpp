@@ -212,7 +212,7 @@ int CfgDXRMemoryConfigData::WriteImageToDevice(uint32_t first, uint32_t last, ui
     return 0;
 }
 
-void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count)
+void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count, std::vector<bool>& received)
 {
     const bool withBank =
         index_ == CFG_IMAGE_ACTUAL || index_ == CFG_IMAGE_STANDARD || index_ == CFG_IMAGE_CREATING_STANDARD;
@@ -243,8 +243,10 @@ void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count)
     if (!valid)
         throw EX_ErrorWhileStoring("received data is invalid");
     Iterator it(this);
-    for (size_t k = 0; k < bytes.size(); ++k)
+    for (size_t k = 0; k < bytes.size(); ++k) {
         it.Set(GetFirstAddress() + answerOffset + static_cast<uint32_t>(k), bytes[k]);
+        received[answerOffset + k] = true;
+    }
 }
 
 int CfgDXRMemoryConfigData::ReadImageFromDevice(uint32_t first, uint32_t last)
@@ -255,10 +257,16 @@ int CfgDXRMemoryConfigData::ReadImageFromDevice(uint32_t first, uint32_t last)
     const uint32_t blocks = end > family_.readFirst ? (end - family_.readFirst + BLOCK_SIZE - 1) / BLOCK_SIZE : 0;
     MscProgressStart(blocks);
     uint32_t done = 0;
+    // An answer is stored where its offset says, so answers naming other offsets than asked for
+    // can leave part of the range unread: such a read is no load.
+    std::vector<bool> received(GetSize(), false);
     for (uint32_t offset = family_.readFirst; offset < end; offset += BLOCK_SIZE) {
-        ReadBlock(offset, offset + BLOCK_SIZE >= end ? end - offset : BLOCK_SIZE);
+        ReadBlock(offset, offset + BLOCK_SIZE >= end ? end - offset : BLOCK_SIZE, received);
         MscProgressSetPosition(++done);
     }
+    for (uint32_t a = family_.readFirst; a < end; ++a)
+        if (!received[a])
+            throw EX_ErrorWhileStoring("received data is invalid");
     return 0;
 }
 
