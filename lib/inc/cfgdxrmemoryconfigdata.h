@@ -84,6 +84,9 @@ public:
     // Standard parameter files below .\parastd.
     void LoadStandardParameters(std::string& version, uint8_t flag) override;
     bool ReadStandardFile(const std::string& version);
+    // The same; when a file of that name exists but cannot be used, damage names it and the cause
+    // (empty when there is no such file). The image keeps its bytes when the file is refused.
+    bool ReadStandardFile(const std::string& version, std::string& damage);
     bool CreateStandardFile(uint8_t flag);
     std::string StandardFileNameFromVersion();
     virtual std::string QueryDeviceVersion(const std::string& awaited, const std::string& required);

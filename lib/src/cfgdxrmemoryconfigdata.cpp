@@ -7,6 +7,7 @@
 #include "protocol/ptkinterface.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -315,19 +316,52 @@ std::string CfgDXRMemoryConfigData::StandardFilePath(const std::string& version)
 
 bool CfgDXRMemoryConfigData::ReadStandardFile(const std::string& version)
 {
+    std::string damage;
+    return ReadStandardFile(version, damage);
+}
+
+bool CfgDXRMemoryConfigData::ReadStandardFile(const std::string& version, std::string& damage)
+{
+    damage.clear();
+    std::string path;
     try {
-        const std::string path = StandardFilePath(version);
+        path = StandardFilePath(version);
         if (path.empty())
             return false;
         MscSaveIFStream in(path, std::ios::in, 1, 1);
         if (in.fail())
             return false;
-        Read(in);
+        // A refused block releases the image; the device fetch that follows needs it as it was.
+        const uint32_t first = GetFirstAddress();
+        const uint32_t last = GetLastAddress();
+        const uint8_t valid = IsValid() ? 1 : 0;
+        std::vector<uint8_t> before;
+        if (GetData())
+            before.assign(GetData(), GetData() + GetSize());
+        try {
+            Read(in);
+        } catch (...) {
+            if (before.empty())
+                Assign(0, imageSize_ - 1, nullptr, valid, nullptr);
+            else
+                Assign(first, last, before.data(), valid, nullptr);
+            throw;
+        }
         in.Close();
         return true;
+    } catch (const EX_Base& e) {
+        damage = e.GetText();
+    } catch (const std::exception& e) {
+        damage = e.what();
     } catch (...) {
-        return false;
+        damage = "unexpected error";
     }
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+        damage.clear();
+    else
+        damage = "; the standard parameter file " + path + " cannot be used: " + damage;
+    return false;
 }
 
 bool CfgDXRMemoryConfigData::CreateStandardFile(uint8_t flag)
@@ -357,14 +391,25 @@ void CfgDXRMemoryConfigData::LoadStandardParameters(std::string& version, uint8_
     if (index_ != CFG_IMAGE_STANDARD)
         return;
     SetValid();
-    if (ReadStandardFile(version))
+    std::string damage;
+    if (ReadStandardFile(version, damage))
         return;
-    std::string name = StandardFileNameFromVersion();
-    if (name.empty())
-        ThrowDeviceIsNotConnected();
-    if (!plat::IsPlainFileNameComponent(name))
-        ThrowCantCreateStandardParameterFile();
-    version = name;
-    if (!CreateStandardFile(flag))
-        ThrowCantCreateStandardParameterFile();
+    // A damaged file is replaced from the device like a missing one; when that fails as well, the
+    // failure names the file.
+    try {
+        std::string name = StandardFileNameFromVersion();
+        if (name.empty())
+            ThrowDeviceIsNotConnected();
+        if (!plat::IsPlainFileNameComponent(name))
+            ThrowCantCreateStandardParameterFile();
+        version = name;
+        if (!CreateStandardFile(flag))
+            ThrowCantCreateStandardParameterFile();
+    } catch (CfgImageError& e) {
+        e.AddDetail(damage);
+        throw;
+    } catch (EX_Base& e) {
+        e.GetStream() << damage;
+        throw;
+    }
 }
