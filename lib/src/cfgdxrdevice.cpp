@@ -303,7 +303,7 @@ void CfgDXRDevice::ReadRecordData(std::istream& in)
     // Read into a fresh image first, so a damaged block leaves the actual set as it was.
     std::unique_ptr<VlCfgConfigData> block;
     try {
-        block = CfgCreateConfigData(static_cast<uint16_t>(typeCode_), commands_.get(), actual_->GetSize(),
+        block = CfgCreateConfigData(static_cast<uint16_t>(typeCode_), commands_.get(), actual_->GetModelSize(),
                                     CFG_IMAGE_ACTUAL);
         if (!block)
             throw EX_UnexpectedError();
