@@ -46,3 +46,18 @@ std::string FrameBlockCheck(int mode)
            LangReader::GetText("CONFIGURATION", "communication.serial_0.framing.bcc_mode.mode" + std::to_string(mode)) +
            ">";
 }
+
+std::array<int, FrameParts> FrameRowLefts(const TFrameTexts& texts, const std::array<int, FrameParts>& widths,
+                                          int rowStart, int rowGap)
+{
+    const std::array<bool, FrameParts> shown{!texts.prefix.empty(), !texts.address.empty(), true,
+                                             !texts.blockCheck.empty(), !texts.postfix.empty()};
+    std::array<int, FrameParts> lefts{};
+    int x = rowStart;
+    for (int part = 0; part < FrameParts; ++part) {
+        lefts[part] = shown[part] ? x : -1;
+        if (shown[part])
+            x += widths[part] + rowGap;
+    }
+    return lefts;
+}

@@ -4,6 +4,7 @@
 // dialog and the graphical forms show alike. Plain logic over the language texts; the callers check
 // that texts are loaded.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,19 @@ std::string FrameCharacterName(int code);
 std::string FrameCharacters(const std::vector<int>& codes);
 // "<" + the text of block check mode 1, 2 or 3 + ">"; empty for any other mode.
 std::string FrameBlockCheck(int mode);
+
+// The four texts of a frame picture that vary; the data part is always "<Data>".
+struct TFrameTexts {
+    std::string prefix;
+    std::string address;
+    std::string blockCheck;
+    std::string postfix;
+};
+
+// The row: prefix, address, data, block check, postfix.
+enum TFramePart { FramePrefix, FrameAddress, FrameData, FrameBlockCheckPart, FramePostfix, FrameParts };
+
+// Where each part stands in the row, from rowStart with rowGap between parts, given the width of
+// each part; a part with an empty text is left out (-1), the data part always takes its place.
+std::array<int, FrameParts> FrameRowLefts(const TFrameTexts& texts, const std::array<int, FrameParts>& widths,
+                                          int rowStart, int rowGap);
