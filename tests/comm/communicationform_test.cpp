@@ -71,6 +71,16 @@ protected:
         KommunicationDialogForm->Tag = tag;
         KommunicationDialogForm->DisplayCommunicationDialogExecute();
     }
+    // A TQ20 project whose device "Reader" is the selected one.
+    static CfgBaseDevice* SelectTheProjectsDevice()
+    {
+        auto* project = new AppTQConfigTool(0xFFFFFFFF, "operator", "Line");
+        project->AddSection(PROJECT, "Plant");
+        project->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x1201, "Reader", "TQ20V0100");
+        MainForm->project = project;
+        MainForm->currentTreePath = "PlantReader";
+        return project->GetDevice("PlantReader");
+    }
     static QString Panel(int i) { return MainForm->StatusBar->PanelText(i); }
     static bool DeviceActionsEnabled() { return MainForm->TerminalDeviceReset->isEnabled(); }
     static void Send(const std::string& payload)
@@ -201,12 +211,7 @@ TEST_F(CommDialog, DeviceVariantChangesTheDeviceAndEnablesSaving)
     testsupport::SimDevice device(testsupport::SimFraming{"\x02", "\r\n", 0, "S3"});
     device.BindCom(6);
     Start();
-    auto* project = new AppTQConfigTool(0xFFFFFFFF, "operator", "Line");
-    project->AddSection(PROJECT, "Plant");
-    project->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x1201, "Reader", "TQ20V0100");
-    MainForm->project = project;
-    MainForm->currentTreePath = "PlantReader";
-    CfgBaseDevice* cfg = project->GetDevice("PlantReader");
+    CfgBaseDevice* cfg = SelectTheProjectsDevice();
     ASSERT_NE(cfg, nullptr);
     const std::string registryBefore = [] {
         plat::SettingsStore store;
@@ -258,12 +263,7 @@ TEST_F(CommDialog, DeviceVariantKeepsTheDevicesBaudRateWhenTheListHasNone)
     testsupport::SimDevice device;
     device.BindCom(11);
     Start();
-    auto* project = new AppTQConfigTool(0xFFFFFFFF, "operator", "Line");
-    project->AddSection(PROJECT, "Plant");
-    project->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x1201, "Reader", "TQ20V0100");
-    MainForm->project = project;
-    MainForm->currentTreePath = "PlantReader";
-    CfgBaseDevice* cfg = project->GetDevice("PlantReader");
+    CfgBaseDevice* cfg = SelectTheProjectsDevice();
     ASSERT_NE(cfg, nullptr);
     cfg->SetChannelSettings("{ b, 3840, 0, 1, 8, 0, 0 }"); // 14400 baud, in no list entry
     Show(1, [](TKommunicationDialogForm& d) {

@@ -21,6 +21,16 @@ protected:
         standard->SetValid();
     }
     std::string FilePath(const std::string& name) const { return root / ("parastd/dxr51/" + name); }
+    // A fresh standard image loads from the file alone: the device's memory, nothing sent.
+    void ExpectLoadedFromTheFileAlone(std::string version)
+    {
+        auto again = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
+        again->SetValid();
+        const size_t sent = device->Requests().size();
+        again->LoadStandardParameters(version, 1);
+        EXPECT_EQ(device->Requests().size(), sent);
+        EXPECT_EQ(Bytes(*again), device->Memory());
+    }
 
     std::unique_ptr<CfgDXRCmdBase> commands;
     std::unique_ptr<CfgDXR50ConfigData> standard;
@@ -71,12 +81,7 @@ TEST_F(StandardFile, MissingFileIsFetchedFromTheDeviceAndCreated)
 
     // The file now holds the device's values; the next load reads it and sends nothing.
     ASSERT_TRUE(std::filesystem::exists(FilePath("DXR51V0301.std")));
-    auto again = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
-    again->SetValid();
-    const size_t sent = device->Requests().size();
-    again->LoadStandardParameters(version, 1);
-    EXPECT_EQ(device->Requests().size(), sent);
-    EXPECT_EQ(Bytes(*again), device->Memory());
+    ExpectLoadedFromTheFileAlone(version);
 
     // Other images are not standard images: nothing happens.
     CfgDXR50ConfigData actual(commands.get(), 894, CFG_IMAGE_ACTUAL, 0x510);
@@ -139,13 +144,7 @@ TEST_F(StandardFile, DamagedFileIsRewrittenFromTheDeviceOrNamedInTheError)
         image->LoadStandardParameters(version, 1);
         EXPECT_EQ(Bytes(*image), device->Memory());
         EXPECT_NE(fileBytes(), before);
-        // The next load reads the rewritten file and asks the device nothing.
-        auto again = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
-        again->SetValid();
-        const size_t sent = device->Requests().size();
-        again->LoadStandardParameters(version, 1);
-        EXPECT_EQ(device->Requests().size(), sent);
-        EXPECT_EQ(Bytes(*again), device->Memory());
+        ExpectLoadedFromTheFileAlone(version);
     }
 
     // Nothing to fetch it from: the file stays and the failure names it.
