@@ -1,8 +1,11 @@
 #include "graphicalforms.h"
 
 #include "formhost.h"
+#include "kmvformmodel.h"
 #include "tgraphicconfigdxr14form.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -103,5 +106,12 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR61FormClass();
     RegisterDXR14FormClass();
+    // One class serves the four positioning models, named as the main window knows their forms.
+    for (const std::uint16_t code : KMVFormTypeCodes)
+        if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
+            model->objectName = TMainForm::GraphicFormName(code);
+            RegisterKMVFormClass(*model);
+        }
 }

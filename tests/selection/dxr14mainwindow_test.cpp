@@ -1,7 +1,7 @@
 // The DXR 14 form in the running program: the sample project's reader "Dock" selected in the project
 // tree, its form opened on the shipped layout, and an edit in the form reaching the tree view and the
 // save command.
-#include "forminmainwindow.h"
+#include "sampleprojectfixture.h"
 #include "tdxr14sensorpage.h"
 #include "tgraphicconfigdxr14form.h"
 #include "tmainform.h"
@@ -15,7 +15,7 @@ TEST(Dxr14InMainWindowNames, TheMainWindowNamesTheForm)
     EXPECT_EQ(TMainForm::GraphicFormName(TGraphicConfigDXR14Form::TypeCode), "GraphicConfigDXR14Form");
 }
 
-using Dxr14InMainWindow = FormInMainWindow;
+using Dxr14InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr14InMainWindow, DockOpensItsFormAndAnEditReachesTheTreeAndTheSaveCommand)
 {

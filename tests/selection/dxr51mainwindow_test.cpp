@@ -4,9 +4,9 @@
 #include "devicegraphicalconfigurationmanager.h"
 #include "devicetransfers.h"
 #include "formhost.h"
-#include "forminmainwindow.h"
 #include "graphicalforms.h"
 #include "qt/treelist.h"
+#include "sampleprojectfixture.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
@@ -21,11 +21,7 @@
 
 #include <filesystem>
 
-namespace {
-
-using Dxr51InMainWindow = FormInMainWindow;
-
-} // namespace
+using Dxr51InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndTheSaveCommand)
 {
@@ -38,19 +34,11 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     ASSERT_NE(MainForm->TreeView(), nullptr);
 
     // The device holds the sample's values but a debounce time of 345 ms (big-endian at 0x1A4).
-    std::vector<uint8_t> memory = sim->Memory();
-    const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
-    ASSERT_LE(actual.GetSize(), memory.size());
-    std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
-    ASSERT_NE(memory[0x1A5], 0x59);
-    memory[0x1A4] = 0x01;
-    memory[0x1A5] = 0x59;
-    sim->SetMemory(memory);
-    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
-    MainForm->LoadFromDevice->trigger();
-    ASSERT_TRUE(finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
-    Settle();
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<uint8_t>& memory) {
+        ASSERT_NE(memory[0x1A5], 0x59);
+        memory[0x1A4] = 0x01;
+        memory[0x1A5] = 0x59;
+    }));
     EXPECT_TRUE(prompts.messages.empty());
 
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);

@@ -58,6 +58,12 @@ SimMemoryDevice::Model SimMemoryDevice::ModelOf(uint16_t typeCode)
     case 0x190:
     case 0x191:
         return {2048, 0, 2048, "S"};
+    case 0x441:
+    case 0x471:
+    case 0x1201:
+    case 0x1202:
+        // The positioning models: the whole memory.
+        return {894, 0, 894, "S"};
     default:
         return {894, 0, 894, "S"};
     }
@@ -240,6 +246,8 @@ std::string SimMemoryDevice::Read(const std::string& payload, bool faulty)
         !ParseDecimal(payload, pos + 3, 3, count) || offset + count > model_.size)
         return {};
     uint32_t shownOffset = offset;
+    if (faulty && fault_ == Fault::OtherOffset && requests_ - 1 == faultFrom_ && offset + 100 + count <= model_.size)
+        offset = shownOffset = offset + 100;
     if (faulty && fault_ == Fault::OffsetBeyond)
         shownOffset = model_.size - count / 2;
     if (faulty && fault_ == Fault::ShortAnswer)
