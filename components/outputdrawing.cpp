@@ -1,11 +1,18 @@
 #include "outputdrawing.h"
 
+#include "captiontable.h"
+#include "formbindings.h"
+#include "outputpictures.h"
+#include "plainbinding.h"
 #include "qt/canvas.h"
 #include "qt/imagelist.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
 
+#include <QAction>
 #include <QFrame>
+#include <QMenu>
+#include <QToolButton>
 
 #include <algorithm>
 #include <vector>
@@ -90,4 +97,83 @@ void DrawOutputMonitor(plat::PictureWidget& picture, const TOutputMonitor& monit
     // Beyond the surface there is nothing drawn to show.
     picture.SetPictureSize(int(std::min<std::int64_t>(monitor.width, TOutputMonitor::SurfaceWidth)),
                            int(std::min<std::int64_t>(monitor.height, TOutputMonitor::SurfaceHeight)));
+}
+
+void ShowOutputSlotBar(TOutputPart part, const TOutputMessageWidgets& w, const QColor& background,
+                       const QColor& calloutColour)
+{
+    QFrame* bar = w.bars[size_t(part)];
+    for (QFrame* other : w.bars)
+        if (other != bar)
+            other->hide();
+    TOutputStripGeometry geometry;
+    geometry.groupWidth = w.group->width();
+    geometry.imageTop = w.image->y();
+    geometry.barTop = w.barTop;
+    geometry.titleBarWidth = w.bars[0]->width();
+    geometry.labelBarWidth = w.bars[1]->width();
+    geometry.barHeight = bar->height();
+    geometry.titleMainLeft = w.titleMain->x();
+    geometry.titleMainWidth = w.titleMain->width();
+    geometry.titleStripLeft = w.titleStrip->x();
+    geometry.labelMarkerLeft = w.labelMarker->x();
+    geometry.labelMainLeft = w.labelMain->x();
+    geometry.headerStripLeft = w.header->x();
+    geometry.footerStripLeft = w.footer->x();
+    geometry.labelStripWidth = w.header->width();
+    const TOutputCallout callout = OutputCallout(part, geometry);
+    bar->move(callout.barLeft, w.barTop);
+    bar->show();
+    bar->raise();
+    DrawOutputCallout(w.image->canvas(), callout, background, calloutColour);
+}
+
+std::uint8_t DisplayOutputSlot(QToolButton* button, const plat::ImageList& images,
+                               const std::vector<std::string>& menuCaptions, int noMatch)
+{
+    const VlCfgConfigLayout::Parameter* parameter = ParameterTag(button);
+    if (!parameter)
+        return 0;
+    const DialogValue value = ReadDialogValue(*parameter);
+    std::vector<std::pair<std::int32_t, std::string>> items;
+    for (const VlCfgConfigLayout::Parameter* item : parameter->GetParamList())
+        if (item)
+            items.emplace_back(std::int32_t(item->GetAddition()), item->GetCaption());
+    images.Bind(button, OutputSlotPicture(items, menuCaptions, value.actual, noMatch));
+    return ValueState(value);
+}
+
+std::vector<std::string> MenuCaptions(const QMenu& menu)
+{
+    std::vector<std::string> captions;
+    for (const QAction* item : menu.actions())
+        captions.push_back(item->text().toLatin1().toStdString());
+    return captions;
+}
+
+void ShowOutputSlotHover(QToolButton* button, QMenu& menu)
+{
+    const int picture = std::max(plat::ImageList::BoundIndex(button), 0);
+    for (QAction* item : menu.actions()) {
+        const bool shown = plat::ImageList::BoundIndex(item) == picture;
+        item->setChecked(shown);
+        if (shown)
+            SetPlainToolTip(button, item->text() + QStringLiteral("|"));
+    }
+}
+
+void PaintOutputTokens(const VlCfgConfigLayout::Parameter* characters, plat::ImageList& title, plat::ImageList& label)
+{
+    const std::pair<const char*, plat::ImageList*> tokens[] = {{"OUTPUT_HEADER_TOKEN1", &title},
+                                                               {"OUTPUT_HEADER_TOKEN2", &title},
+                                                               {"LABEL_HEADER_TOKEN1", &label},
+                                                               {"LABEL_HEADER_TOKEN2", &label}};
+    for (int i = 0; i < 4; ++i)
+        if (const VlCfgConfigLayout::Parameter* member = MemberNamed(characters, tokens[i].first)) {
+            const int glyph = 1 + i % 2;
+            const std::string text = OutputTokenText(ReadDialogValue(*member).actual);
+            tokens[i].second->Replace(glyph,
+                                      PaintOutputToken(tokens[i].second->Image(glyph),
+                                                       QString::fromLatin1(text.data(), qsizetype(text.size()))));
+        }
 }

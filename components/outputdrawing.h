@@ -4,13 +4,20 @@
 // that hold them, the grey callout from a strip to its slot bar, and the message monitor's cells.
 
 #include "outputformatter.h"
+#include "vlcfgconfiglayout.h"
 
 #include <QColor>
 #include <QRect>
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include <vector>
 
 class QFrame;
+class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace plat {
@@ -42,3 +49,29 @@ struct TOutputMonitorGlyphs {
 // The monitor's cells on the picture, sized to the monitor's extent (never beyond its surface).
 void DrawOutputMonitor(plat::PictureWidget& picture, const TOutputMonitor& monitor, const TOutputMonitorGlyphs& glyphs,
                        const QColor& background);
+
+// The widgets of a message picture that a slot bar and its callout are laid out from.
+struct TOutputMessageWidgets {
+    QWidget* group = nullptr;
+    plat::PictureWidget* image = nullptr;
+    QWidget* titleMain = nullptr;
+    QWidget* titleStrip = nullptr;
+    QWidget* labelMarker = nullptr;
+    QWidget* labelMain = nullptr;
+    QWidget* header = nullptr;
+    QWidget* footer = nullptr;
+    std::array<QFrame*, 3> bars{}; // title, label header, label footer
+    int barTop = 90;
+};
+// The part's slot bar shown over the callout from its strip, the other bars hidden.
+void ShowOutputSlotBar(TOutputPart part, const TOutputMessageWidgets& widgets, const QColor& background,
+                       const QColor& calloutColour);
+// A slot button's picture for the value of the parameter it carries, by the menu's item captions (a
+// value no item shows takes noMatch); the state bits of the value. A button without one adds none.
+std::uint8_t DisplayOutputSlot(QToolButton* button, const plat::ImageList& images,
+                               const std::vector<std::string>& menuCaptions, int noMatch);
+std::vector<std::string> MenuCaptions(const QMenu& menu);
+// The menu item of the picture the button shows ticked, the others not, its caption the button's hint.
+void ShowOutputSlotHover(QToolButton* button, QMenu& menu);
+// The four token glyphs (1 and 2 of each list) repainted with the characters of FORMATTER_CHARACTERS.
+void PaintOutputTokens(const VlCfgConfigLayout::Parameter* characters, plat::ImageList& title, plat::ImageList& label);

@@ -10,6 +10,8 @@
 #include "vlcfgconfiglayout.h"
 #include "vlcfgconfigmanager.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,3 +66,15 @@ struct TPendingCommit {
     std::string value;
 };
 void CommitInOrder(const std::vector<TPendingCommit>& commits);
+
+// A value dialog's records sent back after OK: record i to parameter i (a null parameter, one the
+// layout lacks, is skipped), in the given order, the refresh flag on the last one made.
+template <std::size_t N>
+void CommitRecords(const std::array<const VlCfgConfigLayout::Parameter*, N>& parameters,
+                   const std::array<DialogValue*, N>& records, const std::array<int, N>& order)
+{
+    std::vector<TPendingCommit> commits;
+    for (int r : order)
+        commits.push_back({parameters[std::size_t(r)], std::to_string(records[std::size_t(r)]->actual)});
+    CommitInOrder(commits);
+}

@@ -16,6 +16,7 @@
 #include "qt/picturewidget.h"
 #include "statemarker.h"
 #include "support/qt/fakemainwindow.h"
+#include "support/qt/formrender.h"
 #include "support/qt/whenshown.h"
 #include "support/tempdir.h"
 #include "tgraphicconfigdxr14form.h"
@@ -85,23 +86,9 @@ protected:
     // The page control showing the page's tab, saved as build/<fileName>.
     QImage Render(QWidget* sheet, const std::string& fileName)
     {
-        form->GraphicConfigPageControl->setCurrentWidget(sheet);
-        QApplication::processEvents();
-        const QImage shot = form->GraphicConfigPageControl->grab().toImage();
-        EXPECT_FALSE(shot.isNull()) << fileName;
-        EXPECT_TRUE(shot.save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName), "PNG")) << fileName;
-        return shot;
+        return testsupport::SaveTabRender(*form->GraphicConfigPageControl, sheet, fileName);
     }
-    // The mark a panel shows: 2 error, 1 differs, 0 neutral.
-    static int Mark(const TStateMarker& marker)
-    {
-        const QColor colour = PanelColour(marker.panel);
-        if (colour == TFormHost::Colour(TFormHost::ColourRole::ErrorPanel))
-            return 2;
-        if (colour == TFormHost::Colour(TFormHost::ColourRole::StandardPanel))
-            return 1;
-        return 0;
-    }
+    static int Mark(const TStateMarker& marker) { return testsupport::PanelMark(marker); }
 
     testsupport::FakeMainWindow main;
     LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};

@@ -277,12 +277,8 @@ void TDXR14CommunicationPage::DisplayCommunicationPropertyPanelExecute()
                    }
                },
                [&](QDialog& d) {
-                   auto& dialog = static_cast<TFramingPropertiesForm&>(d);
-                   const auto records = dialog.Records();
-                   std::vector<TPendingCommit> commits;
-                   for (int r = 0; r < TFramingPropertiesForm::RecordCount; ++r)
-                       commits.push_back({parameters[size_t(r)], std::to_string(records[size_t(r)]->actual)});
-                   CommitInOrder(commits);
+                   CommitRecords(parameters, static_cast<TFramingPropertiesForm&>(d).Records(),
+                                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
                });
 }
 

@@ -278,46 +278,16 @@ void TDXR14OutputPage::DisplayPageOutputExecute()
 
 void TDXR14OutputPage::PaintTokens()
 {
-    struct Token {
-        const char* name;
-        plat::ImageList* images;
-        int glyph;
-    };
-    const Token tokens[] = {{"OUTPUT_HEADER_TOKEN1", OutputTitleHeaderImageList, 1},
-                            {"OUTPUT_HEADER_TOKEN2", OutputTitleHeaderImageList, 2},
-                            {"LABEL_HEADER_TOKEN1", OutputLabelHeaderFooterImageList, 1},
-                            {"LABEL_HEADER_TOKEN2", OutputLabelHeaderFooterImageList, 2}};
-    const Parameter* characters =
-        FindExactPath(CfgValueSource::Current().RootParameters(), "OUTPUT.FORMATTER_CHARACTERS", true);
-    if (!characters)
-        return;
-    for (const Token& token : tokens)
-        if (const Parameter* member = MemberNamed(characters, token.name)) {
-            const std::string text = OutputTokenText(ReadDialogValue(*member).actual);
-            token.images->Replace(token.glyph,
-                                  PaintOutputToken(token.images->Image(token.glyph),
-                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
-        }
+    PaintOutputTokens(FindExactPath(CfgValueSource::Current().RootParameters(), "OUTPUT.FORMATTER_CHARACTERS", true),
+                      *OutputTitleHeaderImageList, *OutputLabelHeaderFooterImageList);
 }
 
 std::uint8_t TDXR14OutputPage::DisplaySlots(const std::vector<QToolButton*>& buttons, QMenu* menu, int noMatch)
 {
-    std::vector<std::string> captions;
-    for (const QAction* item : menu->actions())
-        captions.push_back(item->text().toLatin1().toStdString());
+    const std::vector<std::string> captions = MenuCaptions(*menu);
     std::uint8_t state = 0;
-    for (QToolButton* button : buttons) {
-        const Parameter* parameter = ParameterTag(button);
-        if (!parameter)
-            continue;
-        const DialogValue value = ReadDialogValue(*parameter);
-        std::vector<std::pair<std::int32_t, std::string>> items;
-        for (const Parameter* item : parameter->GetParamList())
-            if (item)
-                items.emplace_back(std::int32_t(item->GetAddition()), item->GetCaption());
-        ImagesOf(SlotOf(button).part)->Bind(button, OutputSlotPicture(items, captions, value.actual, noMatch));
-        state |= ValueState(value);
-    }
+    for (QToolButton* button : buttons)
+        state |= DisplayOutputSlot(button, *ImagesOf(SlotOf(button).part), captions, noMatch);
     return state;
 }
 
@@ -418,14 +388,9 @@ void TDXR14OutputPage::DisplayOutputPropertyPanelExecute()
                    }
                },
                [&](QDialog& d) {
-                   auto& dialog = static_cast<Dialog&>(d);
-                   const auto records = dialog.Records();
                    // Characters first, then the modes, the message length last with the redraw.
-                   constexpr int Order[Dialog::RecordCount] = {4, 5, 6, 7, 0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
-                   std::vector<TPendingCommit> commits;
-                   for (int r : Order)
-                       commits.push_back({parameters[size_t(r)], std::to_string(records[size_t(r)]->actual)});
-                   CommitInOrder(commits);
+                   CommitRecords(parameters, static_cast<Dialog&>(d).Records(),
+                                 {4, 5, 6, 7, 0, 1, 2, 3, 8, 9, 10, 11, 12, 13});
                });
 }
 
@@ -441,31 +406,18 @@ void TDXR14OutputPage::ChangeOutputFormatterParameterExecute(QAction* sender)
 
 void TDXR14OutputPage::ShowSlotBar(TOutputPart part)
 {
-    QFrame* const bars[] = {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig};
-    QFrame* bar = bars[int(part)];
-    for (QFrame* other : bars)
-        if (other != bar)
-            other->hide();
-    TOutputStripGeometry geometry;
-    geometry.groupWidth = OutputGroupBox->width();
-    geometry.imageTop = OutputImage->y();
-    geometry.barTop = BarTop;
-    geometry.titleBarWidth = OutputTitlePanelConfig->width();
-    geometry.labelBarWidth = OutputLabelHeaderPanelConfig->width();
-    geometry.barHeight = bar->height();
-    geometry.titleMainLeft = OutputTitleMainPanel->x();
-    geometry.titleMainWidth = OutputTitleMainPanel->width();
-    geometry.titleStripLeft = OutputTitlePanel->x();
-    geometry.labelMarkerLeft = OutputLabelMainPanelErrorPanel.panel->x();
-    geometry.labelMainLeft = OutputLabelMainPanel->x();
-    geometry.headerStripLeft = OutputLabelHeaderPanel->x();
-    geometry.footerStripLeft = OutputLabelFooterPanel->x();
-    geometry.labelStripWidth = OutputLabelHeaderPanel->width();
-    const TOutputCallout callout = OutputCallout(part, geometry);
-    bar->move(callout.barLeft, BarTop);
-    bar->show();
-    bar->raise();
-    DrawOutputCallout(OutputImage->canvas(), callout, NeutralColour(OutputGroupBox), CalloutColour);
+    ShowOutputSlotBar(part,
+                      {OutputGroupBox,
+                       OutputImage,
+                       OutputTitleMainPanel,
+                       OutputTitlePanel,
+                       OutputLabelMainPanelErrorPanel.panel,
+                       OutputLabelMainPanel,
+                       OutputLabelHeaderPanel,
+                       OutputLabelFooterPanel,
+                       {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig},
+                       BarTop},
+                      NeutralColour(OutputGroupBox), CalloutColour);
 }
 
 void TDXR14OutputPage::OutputTitlePanelMouseMove()
@@ -486,17 +438,10 @@ void TDXR14OutputPage::OutputLabelFooterPanelMouseMove()
 void TDXR14OutputPage::OutputHeader1ToolButtonMouseMove(QObject* sender)
 {
     const Slot slot = SlotOf(sender);
-    QToolButton* button = SlotButton(slot);
-    if (!button)
-        return;
-    const int picture = SlotPicture(button);
-    for (QAction* item : MenuOf(slot.part)->actions()) {
-        const bool shown = plat::ImageList::BoundIndex(item) == picture;
-        item->setChecked(shown);
-        if (shown)
-            SetPlainToolTip(button, item->text() + QStringLiteral("|"));
+    if (QToolButton* button = SlotButton(slot)) {
+        ShowOutputSlotHover(button, *MenuOf(slot.part));
+        current_ = slot;
     }
-    current_ = slot;
 }
 
 void TDXR14OutputPage::AllMessagesInOneLineMouseUp()

@@ -253,14 +253,8 @@ void TDXR14ReferenceCodePage::DisplayReferenceCodePropertyPageExecute()
                        }
                },
                [&](QDialog& d) {
-                   auto& dialog = static_cast<Dialog&>(d);
-                   const auto records = dialog.Records();
                    // Content before type and length per code, then the routing and the don't-care settings.
-                   constexpr int Order[Dialog::RecordCount] = {1, 0, 2, 4, 3, 5, 8, 6, 7};
-                   std::vector<TPendingCommit> commits;
-                   for (int r : Order)
-                       commits.push_back({parameters[size_t(r)], std::to_string(records[size_t(r)]->actual)});
-                   CommitInOrder(commits);
+                   CommitRecords(parameters, static_cast<Dialog&>(d).Records(), {1, 0, 2, 4, 3, 5, 8, 6, 7});
                });
 }
 

@@ -334,53 +334,16 @@ void TDXR5xOutputPage::DisplayPageOutputExecute()
 
 void TDXR5xOutputPage::PaintTokens()
 {
-    struct Token {
-        const char* name;
-        plat::ImageList* images;
-        int glyph;
-    };
-    const Token tokens[] = {{"OUTPUT_HEADER_TOKEN1", OutputTitleHeaderImageList, 1},
-                            {"OUTPUT_HEADER_TOKEN2", OutputTitleHeaderImageList, 2},
-                            {"LABEL_HEADER_TOKEN1", OutputLabelHeaderFooterImageList, 1},
-                            {"LABEL_HEADER_TOKEN2", OutputLabelHeaderFooterImageList, 2}};
-    const Parameter* characters = Member(OutputRoot(), "FORMATTER_CHARACTERS");
-    if (!characters)
-        return;
-    for (const Parameter* member : characters->GetParamList()) {
-        for (const Token& token : tokens) {
-            if (member->GetName() != token.name)
-                continue;
-            const std::string text = OutputTokenText(Actual(*member));
-            token.images->Replace(token.glyph,
-                                  PaintOutputToken(token.images->Image(token.glyph),
-                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
-        }
-    }
+    PaintOutputTokens(Member(OutputRoot(), "FORMATTER_CHARACTERS"), *OutputTitleHeaderImageList,
+                      *OutputLabelHeaderFooterImageList);
 }
 
 std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, int noMatch)
 {
-    std::vector<std::string> captions;
-    for (const QAction* item : menu->actions())
-        captions.push_back(item->text().toLatin1().toStdString());
+    const std::vector<std::string> captions = MenuCaptions(*menu);
     std::uint8_t state = 0;
-    CfgValueSource& source = CfgValueSource::Current();
-    for (int slot = first; slot <= last; ++slot) {
-        const Parameter* parameter = ParameterTag(SlotButton(slot));
-        if (!parameter)
-            continue;
-        const std::int32_t actual = Actual(*parameter);
-        const std::int32_t standard =
-            Number(source.GetValue(parameter->GetFullName(), VlCfgConfigManager::StandardConfigDataId()));
-        std::vector<std::pair<std::int32_t, std::string>> items;
-        for (const Parameter* item : parameter->GetParamList())
-            items.emplace_back(std::int32_t(item->GetAddition()), item->GetCaption());
-        SetSlotPicture(slot, OutputSlotPicture(items, captions, actual, noMatch));
-        if (actual < parameter->GetMinimum() || actual > parameter->GetMaximum())
-            state |= StateError;
-        else if (actual != standard)
-            state |= StateDiffers;
-    }
+    for (int slot = first; slot <= last; ++slot)
+        state |= DisplayOutputSlot(SlotButton(slot), *ImagesOf(slot), captions, noMatch);
     return state;
 }
 
@@ -464,32 +427,18 @@ void TDXR5xOutputPage::ChangeOutputFormatterParameterExecute(QAction* sender)
 
 void TDXR5xOutputPage::ShowSlotBar(TOutputPart part)
 {
-    QFrame* const bars[] = {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig};
-    QFrame* bar = bars[int(part)];
-    for (QFrame* other : bars)
-        if (other != bar)
-            other->hide();
-    TOutputStripGeometry geometry;
-    geometry.groupWidth = OutputGroupBox->width();
-    geometry.imageTop = OutputImage->y();
-    geometry.barTop = BarTop;
-    geometry.titleBarWidth = OutputTitlePanelConfig->width();
-    geometry.labelBarWidth = OutputLabelHeaderPanelConfig->width();
-    geometry.barHeight = bar->height();
-    geometry.titleMainLeft = OutputTitleMainPanel->x();
-    geometry.titleMainWidth = OutputTitleMainPanel->width();
-    geometry.titleStripLeft = OutputTitlePanel->x();
-    geometry.labelMarkerLeft = OutputLabelMainPanelErrorPanel.panel->x();
-    geometry.labelMainLeft = OutputLabelMainPanel->x();
-    geometry.headerStripLeft = OutputLabelHeaderPanel->x();
-    geometry.footerStripLeft = OutputLabelFooterPanel->x();
-    geometry.labelStripWidth = OutputLabelHeaderPanel->width();
-    const TOutputCallout callout = OutputCallout(part, geometry);
-    bar->move(callout.barLeft, BarTop);
-    bar->show();
-    bar->raise();
-
-    DrawOutputCallout(OutputImage->canvas(), callout, NeutralColour(OutputGroupBox), CalloutColour);
+    ShowOutputSlotBar(part,
+                      {OutputGroupBox,
+                       OutputImage,
+                       OutputTitleMainPanel,
+                       OutputTitlePanel,
+                       OutputLabelMainPanelErrorPanel.panel,
+                       OutputLabelMainPanel,
+                       OutputLabelHeaderPanel,
+                       OutputLabelFooterPanel,
+                       {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig},
+                       BarTop},
+                      NeutralColour(OutputGroupBox), CalloutColour);
 }
 
 void TDXR5xOutputPage::OutputTitlePanelMouseMove()
@@ -512,14 +461,7 @@ void TDXR5xOutputPage::OutputHeader1ToolButtonMouseMove(QObject* sender)
     const int slot = SlotOf(sender);
     if (slot == 0)
         return;
-    QToolButton* button = SlotButton(slot);
-    const int picture = SlotPicture(button);
-    for (QAction* item : MenuOf(slot)->actions()) {
-        const bool shown = plat::ImageList::BoundIndex(item) == picture;
-        item->setChecked(shown);
-        if (shown)
-            SetPlainToolTip(button, item->text() + QStringLiteral("|"));
-    }
+    ShowOutputSlotHover(SlotButton(slot), *MenuOf(slot));
     currentSlot_ = slot;
 }
 
