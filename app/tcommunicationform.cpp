@@ -78,7 +78,7 @@ void SelectText(QComboBox* box, const std::string& text)
 
 } // namespace
 
-TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : QDialog(parent)
+TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : TDialogBase(parent)
 {
     KommunicationDialogForm = this;
     setObjectName("KommunicationDialogForm");

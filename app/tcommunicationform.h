@@ -4,7 +4,7 @@
 // settings; it builds and deletes the process-wide protocol stack.
 #include "communicationsettings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class CfgBaseDevice;
 class QAction;
@@ -18,7 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TKommunicationDialogForm : public QDialog {
+class TKommunicationDialogForm : public TDialogBase {
     Q_OBJECT
 public:
     // Copies the main window's key paths and builds the first stack from the stored settings.

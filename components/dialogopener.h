@@ -9,6 +9,21 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The property dialog classes the forms open through OpenPropertyDialog, each listed once before the
+// program starts, so that a check can open every one of them.
+using PropertyDialogFactory = std::function<QDialog*(QWidget* parent)>;
+const std::vector<PropertyDialogFactory>& PropertyDialogClasses();
+
+namespace detail {
+bool ListPropertyDialogClass(PropertyDialogFactory factory);
+template <class Dialog>
+struct PropertyDialogListing {
+    static inline const bool listed =
+        ListPropertyDialogClass([](QWidget* parent) -> QDialog* { return new Dialog(parent); });
+};
+} // namespace detail
 
 // True when the dialog closed with OK. accepted runs after OK, before the dialog is deleted.
 bool OpenDialog(const std::function<QDialog*()>& create, const std::function<void(QDialog&)>& fill,
@@ -19,6 +34,7 @@ bool OpenDialog(const std::function<QDialog*()>& create, const std::function<voi
 template <class Dialog>
 bool OpenPropertyDialog(QWidget* parent, const std::function<void(Dialog&)>& fill = nullptr) noexcept
 {
+    (void)detail::PropertyDialogListing<Dialog>::listed;
     return OpenDialog([parent]() -> QDialog* { return new Dialog(parent); },
                       [&fill](QDialog& dialog) {
                           if (fill)

@@ -5,7 +5,7 @@
 #include "tzeb_graph.h"
 #include "viewersettings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <atomic>
 #include <cstdint>
@@ -37,7 +37,7 @@ class ImageList;
 // Frames come through the notification hub on the serial read thread. The callback only parses the
 // value and appends the point under "graph-lock"; a 50 ms timer on the GUI thread takes the points
 // in one exchange and trims, scales and draws outside the lock.
-class TKMVValueViewerForm : public QDialog {
+class TKMVValueViewerForm : public TDialogBase {
     Q_OBJECT
 public:
     static constexpr const char* kNotificationName = "KMVGraphicValueViewer";

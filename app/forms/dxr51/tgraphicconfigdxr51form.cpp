@@ -21,9 +21,6 @@ TGraphicConfigDXR51Form::TGraphicConfigDXR51Form(QWidget* parent, const TDXR5xPa
     GraphicConfigPageControl = new QTabWidget(this);
     GraphicConfigPageControl->setObjectName("GraphicConfigPageControl");
     GraphicConfigPageControl->resize(560, 401);
-    // Every tab stays in sight, its caption shortened where the row is too narrow.
-    GraphicConfigPageControl->setUsesScrollButtons(false);
-    GraphicConfigPageControl->setElideMode(Qt::ElideRight);
     GraphicConfigPageControl->setIconSize(QSize(16, 16));
     SetPageControl(GraphicConfigPageControl);
 
