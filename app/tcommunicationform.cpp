@@ -577,10 +577,17 @@ void TKommunicationDialogForm::SetCommunicationOptionsToStatusBarExecute()
 {
     if (!MainForm || !MainForm->StatusBar)
         return;
+    ShowStatusBarTexts();
+    SetDeviceActionsEnabled(true);
+}
+
+void TKommunicationDialogForm::ShowStatusBarTexts()
+{
+    if (!MainForm || !MainForm->StatusBar)
+        return;
     const std::array<std::string, 10> panels = ProtocolStack::Summary(Options());
     for (int i = 1; i <= 9; ++i)
         MainForm->StatusBar->SetPanelText(i, Latin(panels[i]));
-    SetDeviceActionsEnabled(true);
 }
 
 // --- Dialog ---

@@ -93,6 +93,8 @@ public:
     void DeviceDeleteSerialFramingProtocolExecute();
     void DeviceCreateLastCommunicationExecute();
     void SetCommunicationOptionsToStatusBarExecute();
+    // The status bar's communication panels in the current language, nothing else touched.
+    void ShowStatusBarTexts();
 
     // --- Dialog ---
     // Captions, modal display, then the result applied or discarded by Tag.

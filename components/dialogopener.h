@@ -11,8 +11,9 @@
 #include <memory>
 #include <vector>
 
-// The property dialog classes the forms open through OpenPropertyDialog, each listed once before the
-// program starts, so that a check can open every one of them.
+// The dialog classes the forms open, each listed once before the program starts, so that a check can
+// open every one of them: OpenPropertyDialog lists its class; an opener of another kind calls
+// ListDialogClass<Dialog>() (a class made as new Dialog(parent)).
 using PropertyDialogFactory = std::function<QDialog*(QWidget* parent)>;
 const std::vector<PropertyDialogFactory>& PropertyDialogClasses();
 
@@ -25,6 +26,12 @@ struct PropertyDialogListing {
 };
 } // namespace detail
 
+template <class Dialog>
+void ListDialogClass()
+{
+    (void)detail::PropertyDialogListing<Dialog>::listed;
+}
+
 // True when the dialog closed with OK. accepted runs after OK, before the dialog is deleted.
 bool OpenDialog(const std::function<QDialog*()>& create, const std::function<void(QDialog&)>& fill,
                 const std::function<void(QDialog&)>& accepted) noexcept;
@@ -34,7 +41,7 @@ bool OpenDialog(const std::function<QDialog*()>& create, const std::function<voi
 template <class Dialog>
 bool OpenPropertyDialog(QWidget* parent, const std::function<void(Dialog&)>& fill = nullptr) noexcept
 {
-    (void)detail::PropertyDialogListing<Dialog>::listed;
+    ListDialogClass<Dialog>();
     return OpenDialog([parent]() -> QDialog* { return new Dialog(parent); },
                       [&fill](QDialog& dialog) {
                           if (fill)
