@@ -1211,6 +1211,7 @@ QWidget* TMainForm::CreateTreeViewWindow()
     const int differs = edition == EDITION_TQ20 && DefineProjectGeneralImageList->Count() > 4 ? 4 : 1;
     look.differs = DefineProjectGeneralImageList->Image(differs);
     tree->SetLook(look);
+    tree->SetNameWidthSetting(presentationKey, "TreeParameterColumnWidth");
     tree->SetLayout(TreeViewLayout());
     return tree;
 }
