@@ -33,12 +33,16 @@
 
 namespace {
 
-// Reviewed texts that may stand cut, with the reason. None so far.
+// Reviewed texts that may stand cut, with the reason.
 struct Exception {
     const char* widget; // pattern over the widget's object path
     const char* reason;
 };
-const std::vector<Exception> kExceptions{};
+const std::vector<Exception> kExceptions{
+    {"GraphicConfigDXR61Form/GraphicConfigPageControl/qt_tabwidget_tabbar$",
+     "nine tabs in the 560 px page control cannot all stand whole; the form's own issue decides between "
+     "scroll buttons and shorter captions"},
+};
 
 bool Excepted(const QString& path)
 {
