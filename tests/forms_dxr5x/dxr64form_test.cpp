@@ -90,12 +90,12 @@ TEST_F(Dxr64Sample, TheFieldbusColourMarksExactlyWhatTheFieldbusSets)
     EXPECT_TRUE(label->isHidden());
     EXPECT_EQ(PanelColour(label), QColor(0x95, 0xE0, 0xEE));
 
-    // Widgets that carry a colour of their own equal to the fieldbus colour; the parts Qt makes
-    // inside a widget take it from there.
+    // Widgets that carry a colour of their own equal to the fieldbus colour; the unnamed parts Qt
+    // makes inside a widget (a combo's edit and list, a scroll box's viewport) take it from there.
     std::set<std::string> marked;
     for (QWidget* widget : form->findChildren<QWidget*>()) {
-        if (widget == label || widget->objectName().startsWith(QLatin1String("qt_")) ||
-            !widget->testAttribute(Qt::WA_SetPalette))
+        if (widget == label || widget->objectName().isEmpty() ||
+            widget->objectName().startsWith(QLatin1String("qt_")) || !widget->testAttribute(Qt::WA_SetPalette))
             continue;
         const QPalette& palette = widget->palette();
         if (palette.color(QPalette::Window) == Fieldbus || palette.color(QPalette::Base) == Fieldbus)

@@ -157,12 +157,11 @@ TEST_F(Dxr64Sample, ControlLogicStandsWhereTheGroupsLeaveItAndTheLaserFeedsBothG
     EXPECT_EQ((std::vector<int>{g.flipFlopLeft, g.flipFlopRight, g.flipFlopTop, g.flipFlopBottom}),
               (std::vector<int>{415, 455, 111, 210}));
     const QImage logic = page.ControlImage->Picture();
-    // The flip-flop's and the decoder box's left edges, thick.
-    for (int x : {415, 416, 470, 471})
+    // The edges of the flip-flop (its right edge outside) and of the decoder box, and nothing beside.
+    for (int x : {415, 454, 470, 545})
         EXPECT_EQ(logic.pixelColor(x, 130), QColor(Qt::black)) << x;
-    EXPECT_NE(logic.pixelColor(465, 130), QColor(Qt::black));
-    EXPECT_EQ(logic.pixelColor(544, 130), QColor(Qt::black));
-    EXPECT_NE(logic.pixelColor(548, 130), QColor(Qt::black));
+    for (int x : {414, 455, 471, 546})
+        EXPECT_NE(logic.pixelColor(x, 130), QColor(Qt::black)) << x;
 
     const auto input = [&page](QGroupBox* group, const TZEB_CfgBit* box) {
         return page.ControlImage->Picture().pixelColor(group->x() + group->width() + 7, group->y() + box->y() + 10) ==
