@@ -1,6 +1,6 @@
 // The DXR 64 form in the running program: the sample project's fieldbus reader selected in the
-// project tree, an edit reaching the tree and the project, and its values loaded from the simulated
-// device into every page.
+// project tree, an edit reaching the tree, the project and the simulated device, and the device's
+// values loaded into the pages.
 #include "cfgdxrconfigmanager.h"
 #include "devicetransfers.h"
 #include "dragarrow.h"
@@ -14,6 +14,7 @@
 #include "tzeb_cfgnumeric.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using Dxr64InMainWindow = SampleProjectFixture;
 
@@ -38,6 +39,12 @@ TEST_F(Dxr64InMainWindow, TheFormOpensForTheSelectedReaderAndShowsWhatTheDeviceH
     Settle();
     EXPECT_EQ(TreeCell("LASER.NORMAL.ON_POSITION"), QStringLiteral("40"));
     EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
+    // Stored in the device at the laser's place.
+    QSignalSpy stored(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
+    MainForm->SaveToDevice->trigger();
+    ASSERT_TRUE(stored.wait(30000));
+    ASSERT_TRUE(stored.first().first().toBool());
+    EXPECT_EQ(sim->Memory()[0x221], 40);
 
     // The device holds the sample's values but the laser on at 20 % and all in one line.
     ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<std::uint8_t>& memory) {
