@@ -147,6 +147,10 @@ TEST_F(Dxr64Sample, ConditionListsAreWiderForTheScrollBar)
         }
         EXPECT_EQ(page.Switch1ActivationToolBar->height(), c.range) << c.set;
     }
+    // Five conditions beside the palette, for a reviewer.
+    page.SwitchZoomOutFunctionPanelExecute(page.Sheet());
+    EXPECT_TRUE(page.PaletteShown);
+    Render(page.Sheet(), "switch1_palette");
 }
 
 TEST_F(Dxr64Sample, ControlLogicStandsWhereTheGroupsLeaveItAndTheLaserFeedsBothGates)
