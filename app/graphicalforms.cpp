@@ -1,6 +1,7 @@
 #include "graphicalforms.h"
 
 #include "formhost.h"
+#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tmainform.h"
 
@@ -102,4 +103,5 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR19FormClass();
 }
