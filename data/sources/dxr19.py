@@ -699,7 +699,7 @@ def output_n(n):
 
 reference = node('OEM_REFERENCE_CODE', ('Reference code', 'Referenzcode', 'Code de référence'),
                  [reference_code(1), reference_code(2)])
-switch = node('OEM_SWITCH', ('Switching outputs', 'Schaltausgänge', 'Sorties de commutation'), [
+switch = node('OEM_SWITCH', ('Switching', 'Schaltausgänge', 'Commutation'), [
     node('REFERENCE', ('Limits', 'Grenzwerte', 'Limites'), [limit(1), limit(2)]),
     output_n(2), output_n(3), output_n(4),
     leaf('IMPULSE_DURATION', WORD, ('Pulse duration', 'Impulsdauer', "Durée d'impulsion"), 1, 1000, 10,

@@ -24,8 +24,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
+
+namespace testsupport {
+inline void PrintTo(const FakeMainWindow::Change& change, std::ostream* out)
+{
+    *out << change.path << " := " << change.value << (change.refresh ? " (refresh)" : "");
+}
+} // namespace testsupport
 
 class Dxr19Fixture : public ::testing::Test {
 protected:
@@ -91,11 +99,6 @@ protected:
     void Set(const std::string& path, const std::string& value)
     {
         ASSERT_TRUE(manager->SetValue(path, value, VlCfgConfigManager::ActualConfigDataId())) << path;
-    }
-    // The standard value too.
-    void SetStandard(const std::string& path, const std::string& value)
-    {
-        ASSERT_TRUE(manager->SetValue(path, value, VlCfgConfigManager::StandardConfigDataId())) << path;
     }
     // The page control showing the page's tab, saved as build/<fileName>.
     QImage Render(TGraphicConfigDXR19Form* form, QWidget* sheet, const std::string& fileName)

@@ -2,6 +2,7 @@
 
 #include "captiontable.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "qt/multirowtabs.h"
 #include "refreshdispatch.h"
 #include "statemarker.h"
 #include "tdxr19auxiliaryinterfacepage.h"
@@ -19,6 +20,8 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+
 TGraphicConfigDXR19Form::TGraphicConfigDXR19Form(QWidget* parent, std::uint16_t typeCode,
                                                  const TDXR19PageFactory& factory)
     : TGraphicConfigFormBase(parent)
@@ -26,12 +29,10 @@ TGraphicConfigDXR19Form::TGraphicConfigDXR19Form(QWidget* parent, std::uint16_t 
     setObjectName("GraphicConfigDXR19Form");
     resize(585, 659);
     pages_.typeCode = typeCode;
-    GraphicConfigPageControl = new QTabWidget(this);
+    // Twelve tabs wrap onto rows, every caption whole.
+    GraphicConfigPageControl = new plat::MultiRowTabWidget(this);
     GraphicConfigPageControl->setObjectName("GraphicConfigPageControl");
-    GraphicConfigPageControl->resize(560, 401);
-    // Twelve tabs do not fit one row: the row scrolls, and no caption is cut.
-    GraphicConfigPageControl->setUsesScrollButtons(true);
-    GraphicConfigPageControl->setElideMode(Qt::ElideNone);
+    GraphicConfigPageControl->resize(PageControlSize);
     GraphicConfigPageControl->setIconSize(QSize(16, 16));
     SetPageControl(GraphicConfigPageControl);
 
@@ -67,6 +68,12 @@ void TGraphicConfigDXR19Form::InitLanguageExecute(QObject*)
                         pages_.Qav() ? "gr_cfg_window_dxr_19_qav_name" : "gr_cfg_window_dxr_19_name"}});
     for (TFormPage* page : PageList())
         page->InitLanguage();
+    // The pages keep their room when the captions of a language need a third row of tabs.
+    auto* rows = static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->Rows();
+    const int extraRows = std::max(rows->RowCount() - 2, 0);
+    GraphicConfigPageControl->resize(PageControlSize.width(),
+                                     PageControlSize.height() + extraRows * rows->RowTabRect(0).height());
+    FormResize();
 }
 
 void TGraphicConfigDXR19Form::InitComponentExecute(QObject*)

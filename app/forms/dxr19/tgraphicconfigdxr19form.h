@@ -18,6 +18,9 @@ public:
     explicit TGraphicConfigDXR19Form(QWidget* parent = nullptr, std::uint16_t typeCode = DXR19TypeCode,
                                      const TDXR19PageFactory& factory = {});
 
+    // With two rows of tabs.
+    static constexpr QSize PageControlSize{560, 401};
+
     QTabWidget* GraphicConfigPageControl;
     const TDXR19Pages& Pages() const { return pages_; }
     std::uint16_t TypeCode() const { return pages_.typeCode; }
