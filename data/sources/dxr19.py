@@ -408,7 +408,7 @@ output = node('OEM_OUTPUT', ('Output', 'Ausgabe', 'Sortie'), [
             leaf('ERROR_STATE', SEL, ('Error state', 'Fehlerstatus', "État d'erreur"), 0, 1, 0, ('OG', 'S', 0),
                  items=[('WITHOUT', 0, ('Without error state', 'Ohne Fehlerstatus', "Sans état d'erreur")),
                         ('WITH', 1, ('With error state', 'Mit Fehlerstatus', "Avec état d'erreur"))]),
-            leaf('INFO', STR, ('Text', 'Text', 'Texte'), 0, 0, 'NOREAD', ('OX', 'E', 0), length=20)]),
+            leaf('INFO', STR, ('Error text', 'Fehlertext', "Texte d'erreur"), 0, 0, 'NOREAD', ('OX', 'E', 0), length=20)]),
         node('TEST_STRING', ('Test string', 'Testtext', 'Texte de test'), [
             leaf('ACTIVATED', BYTE, ('Send a test string', 'Testtext senden', 'Envoyer un texte de test'), 0, 1, 0,
                  ('OG', 'T', 0)),

@@ -16,6 +16,7 @@
 #include "posix/paths.h"
 #include "support/qt/fakemainwindow.h"
 #include "support/tempdir.h"
+#include "tformpage.h"
 #include "tgraphicconfigdxr19form.h"
 
 #include <QApplication>

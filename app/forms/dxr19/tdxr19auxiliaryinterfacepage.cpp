@@ -9,7 +9,7 @@ TDXR19AuxiliaryInterfacePage::TDXR19AuxiliaryInterfacePage(TGraphicConfigFormBas
 {
     AuxilaryInterfaceGroupBox = Named<QGroupBox>(Sheet(), "AuxilaryInterfaceGroupBox", {10, 6, 532, 120});
     AuxilaryInterfaceOperatingMode =
-        Placed<TZEB_CfgRadioGroup>(AuxilaryInterfaceGroupBox, "AuxilaryInterfaceOperatingMode", 8, 16, 180, 320, 96);
+        Placed<TZEB_CfgRadioGroup>(AuxilaryInterfaceGroupBox, "AuxilaryInterfaceOperatingMode", 4, 16, 0, 500, 96);
     Caption(Sheet(), "CONFIGURATION", "communication.oem_terminal");
     Bind(AuxilaryInterfaceOperatingMode, "communication.oem_terminal.operating_mode");
 }

@@ -13,20 +13,20 @@
 TDXR19CommunicationPage::TDXR19CommunicationPage(TGraphicConfigFormBase& form, const TDXR19Pages& pages)
     : TDXR19Page(form, pages, "Communication", QStringLiteral("Communication"))
 {
-    CommunicationGroupBox = Named<QGroupBox>(Sheet(), "CommunicationGroupBox", {10, 6, 532, 352});
+    CommunicationGroupBox = Named<QGroupBox>(Sheet(), "CommunicationGroupBox", {10, 6, 532, 334});
     QGroupBox* box = CommunicationGroupBox;
-    CommunicationHardware = Placed<TZEB_CfgCombo>(box, "CommunicationHardware", 8, 14, 180, 220);
-    CommunicationBaudrate = Placed<TZEB_CfgCombo>(box, "CommunicationBaudrate", 8, 46, 180, 220);
-    CommunicationTimeOut = Placed<TZEB_CfgNumeric>(box, "CommunicationTimeOut", 8, 78, 180, 100);
-    CommunicationTimeOutUnit = Unit(box, "CommunicationTimeOutUnit", "x 10 ms", 313, 86);
-    CommunicationStartStop = Placed<TZEB_CfgRadioGroup>(box, "CommunicationStartStop", 8, 110, 180, 300, 36);
+    CommunicationHardware = Placed<TZEB_CfgCombo>(box, "CommunicationHardware", 8, 12, 180, 220);
+    CommunicationBaudrate = Placed<TZEB_CfgCombo>(box, "CommunicationBaudrate", 8, 42, 180, 220);
+    CommunicationTimeOut = Placed<TZEB_CfgNumeric>(box, "CommunicationTimeOut", 8, 72, 180, 100);
+    CommunicationTimeOutUnit = Unit(box, "CommunicationTimeOutUnit", "x 10 ms", 313, 80);
+    CommunicationStartStop = Placed<TZEB_CfgRadioGroup>(box, "CommunicationStartStop", 4, 102, 0, 500, 36);
     CommunicationStartStop->SetCmpRadioGroupColumn(2);
-    CommunicationDataMode = Placed<TZEB_CfgRadioGroup>(box, "CommunicationDataMode", 8, 150, 180, 300, 56);
+    CommunicationDataMode = Placed<TZEB_CfgRadioGroup>(box, "CommunicationDataMode", 4, 140, 0, 500, 56);
     CommunicationDataMode->SetCmpRadioGroupColumn(2);
-    CommunicationHandshake = Placed<TZEB_CfgCombo>(box, "CommunicationHandshake", 8, 210, 180, 220);
-    CommunicationProtocol = Placed<TZEB_CfgCombo>(box, "CommunicationProtocol", 8, 242, 180, 220);
+    CommunicationHandshake = Placed<TZEB_CfgCombo>(box, "CommunicationHandshake", 8, 198, 180, 220);
+    CommunicationProtocol = Placed<TZEB_CfgCombo>(box, "CommunicationProtocol", 8, 228, 180, 220);
 
-    CommunicationMonitorGroupBox = Named<QGroupBox>(box, "CommunicationMonitorGroupBox", {8, 278, 390, 64});
+    CommunicationMonitorGroupBox = Named<QGroupBox>(box, "CommunicationMonitorGroupBox", {8, 262, 390, 64});
     const auto label = [this](const char* name, int left, int top, const char* text = "") {
         auto* l = Named<QLabel>(CommunicationMonitorGroupBox, name);
         l->setText(QString::fromLatin1(text));
@@ -49,7 +49,7 @@ TDXR19CommunicationPage::TDXR19CommunicationPage(TGraphicConfigFormBase& form, c
 
     CommunicationProperty =
         PropertyButton(box, "CommunicationPropertyErrorPanel", "CommunicationPropertyErrorImage",
-                       "CommunicationProperty", {406, 296, 118, 27}, CommunicationPropertyErrorPanel);
+                       "CommunicationProperty", {406, 280, 118, 27}, CommunicationPropertyErrorPanel);
 
     Caption(Sheet(), "CONFIGURATION", "communication");
     Caption(CommunicationProperty, "BUTTONS", "properties");

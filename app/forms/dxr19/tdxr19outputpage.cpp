@@ -13,6 +13,8 @@
 #include "tzeb_cfgstring.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -57,6 +59,33 @@ QFrame* Panel(QWidget* parent, const QString& name, const QRect& geometry, const
     if (colour.isValid())
         SetPanelColour(panel, colour);
     return panel;
+}
+
+// The character as the reader's terminal font shows it: control codes as their symbols.
+QString TerminalText(const std::string& text)
+{
+    static const char16_t symbols[32] = {u' ',      u'\u263A', u'\u263B', u'\u2665', u'\u2666', u'\u2663', u'\u2660',
+                                         u'\u2022', u'\u25D8', u'\u25CB', u'\u25D9', u'\u2642', u'\u2640', u'\u266A',
+                                         u'\u266B', u'\u263C', u'\u25BA', u'\u25C4', u'\u2195', u'\u203C', u'\u00B6',
+                                         u'\u00A7', u'\u25AC', u'\u21A8', u'\u2191', u'\u2193', u'\u2192', u'\u2190',
+                                         u'\u221F', u'\u2194', u'\u25B2', u'\u25BC'};
+    QString out;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        out += code < 32 ? QChar(symbols[code]) : code == 127 ? QChar(u'\u2302') : QChar(code);
+    }
+    return out;
+}
+
+// The font at 9 points, or smaller until the text fits the width.
+QFont FittingFont(QFont font, const QString& text, int width)
+{
+    for (int size = 9; size >= 6; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    return font;
 }
 
 std::int32_t ActualOf(const Parameter& parameter)
@@ -218,9 +247,9 @@ void TDXR19OutputPage::InitComponent()
 void TDXR19OutputPage::PaintTextOnImageListGlyph(const QString& text, int index)
 {
     plat::RunGuarded([&] {
-        QFont font;
-        font.setPointSize(9);
-        OutputImageList->Replace(index, PaintOutputToken(OutputImageList->Image(index), text, font, QPoint(3, 4)));
+        OutputImageList->Replace(index, PaintOutputToken(OutputImageList->Image(index), text,
+                                                         FittingFont(QFont(), text, OutputImageList->Width() - 3),
+                                                         QPoint(3, 4)));
     });
 }
 
@@ -247,15 +276,13 @@ void TDXR19OutputPage::DisplayOutputElementGlyph(QToolButton* button, const std:
         const std::uint8_t code = FindOutputElementCharacter(path);
         button->setProperty(TagProperty, int(code));
         const TOutputElementGlyph glyph = OutputElementGlyph(kind, code);
-        QFont font;
-        if (glyph.terminalFont) {
-            font = QFont(QStringLiteral("Terminal"));
-            font.setStyleHint(QFont::TypeWriter);
-        }
-        font.setPointSize(9);
         plat::ImageList* images = Kinds[size_t(kind)].buttonImages;
-        images->Replace(index, PaintOutputToken(images->Image(index), QString::fromLatin1(glyph.text.c_str()), font,
-                                                QPoint(glyph.x, glyph.y)));
+        QFont font;
+        if (glyph.terminalFont)
+            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QString text = glyph.terminalFont ? TerminalText(glyph.text) : QString::fromLatin1(glyph.text.c_str());
+        font = FittingFont(font, text, images->Width() - glyph.x);
+        images->Replace(index, PaintOutputToken(images->Image(index), text, font, QPoint(glyph.x, glyph.y)));
         SetPlainToolTip(button, glyph.hintKey.empty() ? QString() : LangText("CONFIGURATION", glyph.hintKey));
     });
 }

@@ -14,22 +14,22 @@ TDXR19SensorPage::TDXR19SensorPage(TGraphicConfigFormBase& form, const TDXR19Pag
     : TDXR19Page(form, pages, "Sensor", QStringLiteral("Sensor"))
 {
     SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox", {10, 6, 532, 92});
-    SensorDebounceng = Placed<TZEB_CfgRadioGroup>(SensorGroupBox, "SensorDebounceng", 8, 12, 200, 300, 36);
+    SensorDebounceng = Placed<TZEB_CfgRadioGroup>(SensorGroupBox, "SensorDebounceng", 4, 12, 0, 500, 36);
     SensorDebounceng->SetCmpRadioGroupColumn(2);
-    SensorFirstTrigger = Placed<TZEB_CfgRadioGroup>(SensorGroupBox, "SensorFirstTrigger", 8, 50, 200, 300, 36);
+    SensorFirstTrigger = Placed<TZEB_CfgRadioGroup>(SensorGroupBox, "SensorFirstTrigger", 4, 50, 0, 500, 36);
     SensorFirstTrigger->SetCmpRadioGroupColumn(2);
 
     SensorFunctionGroupBox = Named<QGroupBox>(Sheet(), "SensorFunctionGroupBox", {10, 104, 532, 116});
-    SensorFunctionIn0_In2Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn0_In2Label", {10, 22, 150, 17});
-    SensorFunctionIn0_In2 = Named<QComboBox>(SensorFunctionGroupBox, "SensorFunctionIn0_In2", {178, 18, 222, 23});
+    SensorFunctionIn0_In2Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn0_In2Label", {10, 22, 140, 17});
+    SensorFunctionIn0_In2 = Named<QComboBox>(SensorFunctionGroupBox, "SensorFunctionIn0_In2", {158, 18, 222, 23});
     SensorFunctionIn0_In2->setEnabled(false);
-    SensorFunctionIn3Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn3Label", {10, 54, 150, 17});
-    SensorFunctionIn3 = Placed<TZEB_CfgCombo>(SensorFunctionGroupBox, "SensorFunctionIn3", 158, 47, 0, 222);
-    SensorFunctionIn4Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn4Label", {10, 86, 150, 17});
-    SensorFunctionIn4 = Placed<TZEB_CfgCombo>(SensorFunctionGroupBox, "SensorFunctionIn4", 158, 79, 0, 222);
+    SensorFunctionIn3Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn3Label", {10, 54, 140, 17});
+    SensorFunctionIn3 = Placed<TZEB_CfgCombo>(SensorFunctionGroupBox, "SensorFunctionIn3", 138, 47, 0, 222);
+    SensorFunctionIn4Label = Named<QLabel>(SensorFunctionGroupBox, "SensorFunctionIn4Label", {10, 86, 140, 17});
+    SensorFunctionIn4 = Placed<TZEB_CfgCombo>(SensorFunctionGroupBox, "SensorFunctionIn4", 138, 79, 0, 222);
     SensorLinkToOscilatedMirrorButton =
-        LinkButton(SensorFunctionGroupBox, "SensorLinkToOscilatedMirrorButton", {412, 16, 112, 27});
-    SensorLinkToFocusButton = LinkButton(SensorFunctionGroupBox, "SensorLinkToFocusButton", {412, 48, 112, 27});
+        LinkButton(SensorFunctionGroupBox, "SensorLinkToOscilatedMirrorButton", {384, 48, 140, 27});
+    SensorLinkToFocusButton = LinkButton(SensorFunctionGroupBox, "SensorLinkToFocusButton", {384, 80, 140, 27});
 
     SensorConveyorIncrementGroupBox = Named<QGroupBox>(Sheet(), "SensorConveyorIncrementGroupBox", {10, 226, 532, 92});
     SensorConveyorIncrementTracking =
