@@ -174,7 +174,9 @@ TEST_F(Dxr19Form, OpensWithTwelvePagesEveryControlBoundAndTheModelsTitle)
     EXPECT_EQ(form->objectName(), "GraphicConfigDXR19Form");
     EXPECT_EQ(form->windowTitle(), "DXR 19 configuration");
     EXPECT_FALSE(form->Initialising());
-    EXPECT_EQ(form->GraphicConfigPageControl->size(), QSize(560, 401));
+    // 560 x 401 with two rows of tabs, taller by a row for each further row.
+    EXPECT_EQ(form->GraphicConfigPageControl->width(), 560);
+    EXPECT_GE(form->GraphicConfigPageControl->height(), 401);
     EXPECT_EQ(form->GraphicConfigPageControl->currentWidget(), form->Pages().decode->Sheet());
     std::vector<std::string> tabs;
     for (TFormPage* page : form->PageList())
@@ -216,7 +218,8 @@ TEST_F(Dxr19Form, FillsTheMainWindowsFreeAreaAndClosesThroughTheManager)
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->geometry(), QRect(0, 0, 788, 682));
-    EXPECT_EQ(form->GraphicConfigPageControl->geometry(), QRect(110, 125, 560, 401));
+    const int height = form->GraphicConfigPageControl->height();
+    EXPECT_EQ(form->GraphicConfigPageControl->pos(), QPoint(110, (682 - height) / 2 - 15));
     form->CloseForm();
     QApplication::processEvents();
     EXPECT_EQ(graphical->OpenForm(), nullptr);
