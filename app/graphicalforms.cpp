@@ -1,8 +1,8 @@
 #include "graphicalforms.h"
 
 #include "formhost.h"
-#include "tgraphicconfigdxr19form.h"
 #include "kmvformmodel.h"
+#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
