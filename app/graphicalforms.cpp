@@ -2,6 +2,7 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
+#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
@@ -114,4 +115,5 @@ void RegisterGraphicalForms()
             model->objectName = TMainForm::GraphicFormName(code);
             RegisterKMVFormClass(*model);
         }
+    RegisterDXR19FormClass();
 }

@@ -425,6 +425,12 @@ TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
         const char* parameter;
     } cases[] = {
         {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "DECODE.CODE1.TYPE"},
+        {"DXR Configuration Tool", "DEFAULT.DCT", "Lane", {true, true, true, false, false}, "OEM_OM.OM_MODE"},
+        {"DXR Configuration Tool",
+         "DEFAULT.DCT",
+         "Belt",
+         {true, true, true, false, false},
+         "OEM_FOCUS.AUTOFOCUS.LIMITS.AUTO_FOC_SPACE.Y1"},
         {"TQ20 Configuration Tool",
          "DEFAULT.TQC",
          "Crane",

@@ -35,6 +35,8 @@ const Model kModels[] = {
     {"TQ20PB", 0x1202, "tq20pb/tq20pbv0100.cfg", "TQ-20WNPBV0100"},
     {"KMV47", 0x471, "kmv47/kmv47v0102.cfg", "KMV47V0102"},
     {"KMV44", 0x441, "kmv44/kmv44v0100.cfg", "KMV44V0100"},
+    {"DXR19", 0x190, "dxr19/DXR19T122_0002.cfg", "DXR19V102"},
+    {"DXR19QAV", 0x191, "dxr19qav/DXR19QAV134_0000.cfg", "DXR19QAVV134"},
 };
 
 void PrintTo(const Model& model, std::ostream* out)
