@@ -2,9 +2,14 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
+<<<<<<< HEAD
 #include "tgraphicconfigdxr14form.h"
+=======
+#include "tgraphicconfigdxr19form.h"
+>>>>>>> main
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -107,11 +112,16 @@ void RegisterGraphicalForms()
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
     RegisterDXR61FormClass();
+<<<<<<< HEAD
     RegisterDXR14FormClass();
+=======
+    RegisterDXR64FormClass();
+>>>>>>> main
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
             model->objectName = TMainForm::GraphicFormName(code);
             RegisterKMVFormClass(*model);
         }
+    RegisterDXR19FormClass();
 }

@@ -82,8 +82,10 @@ const Parameter* OutputRoot()
 
 } // namespace
 
-TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel)
-    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel)
+TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel,
+                                   QColor fieldbusColour)
+    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel),
+      fieldbusColour_(fieldbusColour)
 {
     OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
     for (int i = 0; i < OutputTitleGlyphs; ++i)
@@ -202,9 +204,12 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     AllMessagesInOneLine->move(3, 141);
     OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 170, 510, 115});
     OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, form.NeutralColour());
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, MonitorColour());
     OutputMonitorScrollBox->setWidget(OutputMonitorImage);
     OutputMonitorScrollBox->setWidgetResizable(false);
+    if (fieldbusColour.isValid())
+        for (QWidget* painted : {static_cast<QWidget*>(OutputMonitorScrollBox), OutputMonitorScrollBox->viewport()})
+            SetControlColour(painted, fieldbusColour);
 
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
@@ -347,6 +352,11 @@ std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, in
     return state;
 }
 
+QColor TDXR5xOutputPage::MonitorColour() const
+{
+    return fieldbusColour_.isValid() ? fieldbusColour_ : Form().NeutralColour();
+}
+
 void TDXR5xOutputPage::DrawMonitor()
 {
     TOutputMonitorInput input;
@@ -363,10 +373,40 @@ void TDXR5xOutputPage::DrawMonitor()
         input.labelData = Actual(*labelOutput) == 0;
     input.glyphWidth = OutputTitleHeaderImageList->Width();
     input.labelWidth = LabelBigImageList->Width();
+<<<<<<< HEAD
     DrawOutputMonitor(*OutputMonitorImage, LayOutOutputMonitor(input),
                       {OutputTitleHeaderImageList, OutputLabelHeaderFooterImageList, LabelBigImageList, TitleColour,
                        LabelHeaderColour, LabelFooterColour},
                       Form().NeutralColour());
+=======
+    const TOutputMonitor monitor = LayOutOutputMonitor(input);
+
+    const QColor background = MonitorColour();
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
+    plat::Canvas& canvas = OutputMonitorImage->canvas();
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    for (const TOutputMonitorCell& cell : monitor.cells) {
+        switch (cell.kind) {
+        case TOutputMonitorCell::Title:
+            OutputTitleHeaderImageList->Draw(canvas, cell.x, cell.y, cell.picture, TitleColour);
+            break;
+        case TOutputMonitorCell::Header:
+            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelHeaderColour);
+            break;
+        case TOutputMonitorCell::Label:
+            LabelBigImageList->Draw(canvas, cell.x, cell.y, cell.picture);
+            break;
+        case TOutputMonitorCell::Footer:
+            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelFooterColour);
+            break;
+        }
+    }
+    // Beyond the surface there is nothing drawn to show.
+    OutputMonitorImage->SetPictureSize(int(std::min<std::int64_t>(monitor.width, TOutputMonitor::SurfaceWidth)),
+                                       int(std::min<std::int64_t>(monitor.height, TOutputMonitor::SurfaceHeight)));
+>>>>>>> main
 }
 
 void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute()
