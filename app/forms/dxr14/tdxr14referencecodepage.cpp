@@ -239,6 +239,7 @@ void TDXR14ReferenceCodePage::PaintReferenceCodeLogicExecute()
 void TDXR14ReferenceCodePage::DisplayReferenceCodePropertyPageExecute()
 {
     using Dialog = TGraphicConfigDXR14ReferenceCodePropertyForm;
+    ListDialogClass<Dialog>();
     std::array<const Parameter*, Dialog::RecordCount> parameters{};
     OpenDialog([this] { return new Dialog(Sheet()->window()); },
                [&](QDialog& d) {
