@@ -2,11 +2,8 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
-<<<<<<< HEAD
 #include "tgraphicconfigdxr14form.h"
-=======
 #include "tgraphicconfigdxr19form.h"
->>>>>>> main
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
@@ -112,11 +109,8 @@ void RegisterGraphicalForms()
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
     RegisterDXR61FormClass();
-<<<<<<< HEAD
-    RegisterDXR14FormClass();
-=======
     RegisterDXR64FormClass();
->>>>>>> main
+    RegisterDXR14FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

@@ -2,27 +2,4 @@
 
 // The Output page's pictures are the kit's.
 
-<<<<<<< HEAD
 #include "outputpictures.h"
-=======
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QString>
-
-inline const QColor OutputGlyphBackground{255, 0, 255};
-constexpr int OutputGlyphSize = 30;
-constexpr int OutputTitleGlyphs = 8;
-constexpr int OutputLabelGlyphs = 16;
-
-QImage OutputTitleGlyph(int index);
-QImage OutputLabelGlyph(int index);
-// Bars and digits on white, framed by the background colour.
-QImage OutputBarcodePicture(int width, int height, const QColor& background = OutputGlyphBackground);
-// The glyph filled with the colour of its top-left pixel and the text written at (5, 5) in black, 12
-// points.
-QImage PaintOutputToken(const QImage& glyph, const QString& text);
-// The same in a font of the caller's with the text's top-left corner at.
-QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& font, const QPoint& at);
->>>>>>> main

@@ -373,40 +373,10 @@ void TDXR5xOutputPage::DrawMonitor()
         input.labelData = Actual(*labelOutput) == 0;
     input.glyphWidth = OutputTitleHeaderImageList->Width();
     input.labelWidth = LabelBigImageList->Width();
-<<<<<<< HEAD
     DrawOutputMonitor(*OutputMonitorImage, LayOutOutputMonitor(input),
                       {OutputTitleHeaderImageList, OutputLabelHeaderFooterImageList, LabelBigImageList, TitleColour,
                        LabelHeaderColour, LabelFooterColour},
-                      Form().NeutralColour());
-=======
-    const TOutputMonitor monitor = LayOutOutputMonitor(input);
-
-    const QColor background = MonitorColour();
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
-    plat::Canvas& canvas = OutputMonitorImage->canvas();
-    canvas.brush = {background, plat::BrushStyle::Solid};
-    canvas.pen = {};
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    for (const TOutputMonitorCell& cell : monitor.cells) {
-        switch (cell.kind) {
-        case TOutputMonitorCell::Title:
-            OutputTitleHeaderImageList->Draw(canvas, cell.x, cell.y, cell.picture, TitleColour);
-            break;
-        case TOutputMonitorCell::Header:
-            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelHeaderColour);
-            break;
-        case TOutputMonitorCell::Label:
-            LabelBigImageList->Draw(canvas, cell.x, cell.y, cell.picture);
-            break;
-        case TOutputMonitorCell::Footer:
-            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelFooterColour);
-            break;
-        }
-    }
-    // Beyond the surface there is nothing drawn to show.
-    OutputMonitorImage->SetPictureSize(int(std::min<std::int64_t>(monitor.width, TOutputMonitor::SurfaceWidth)),
-                                       int(std::min<std::int64_t>(monitor.height, TOutputMonitor::SurfaceHeight)));
->>>>>>> main
+                      MonitorColour());
 }
 
 void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute()
