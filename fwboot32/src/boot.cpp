@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -174,6 +175,14 @@ void BOOT::CheckBootRate() const
     const uint32_t rate = Set().bootRate;
     if (RateSwitchCommand(rate).empty() || !plat::IsSupportedBaudRate(rate / 100 * 100))
         throw TCOMM_EXPN{kCommBaudRate};
+}
+
+void BOOT::FailAtLine(uint8_t code, const std::string& path, uint32_t line)
+{
+    // The caller's answer cannot undo the error.
+    Ask(8, path, line, 0);
+    Fail(code);
+    std::abort(); // Fail throws; this only tells the compiler
 }
 
 std::string BOOT::Exchange(TSERIALFRAME& frame, const std::string& text, uint32_t reads)

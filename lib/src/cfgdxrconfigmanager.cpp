@@ -94,7 +94,8 @@ void CfgDXRConfigManager::AttachDevice(const std::string& layoutFileName, CfgDXR
     try {
         PtkDXRFrame::FramingParameter framing;
         std::istringstream text(device->GetFramingSettings());
-        framing.Read(text);
+        if (!framing.Read(text))
+            throw CfgDXRDevice::EX_CanNotInitCommunicationProtocol();
         CfgCommunication::StartProtocol(std::move(serial), errorCallback, framing, false);
     } catch (...) {
         throw CfgDXRDevice::EX_CanNotInitCommunicationProtocol();
