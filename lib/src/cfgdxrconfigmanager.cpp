@@ -73,6 +73,8 @@ void CfgDXRConfigManager::AttachDevice(const std::string& layoutFileName, CfgDXR
 {
     SetDataSets(device->GetActualData(), device->GetTemporaryData(), device->GetStandardData(), device->GetOldData(),
                 device->GetDeviceImageData());
+    if (const VlCfgConfigData* actual = device->GetActualData())
+        GetLayout().SetImageSize(actual->GetSize());
     GetLayout().Load(layoutFileName);
     CfgCommunication::ReleaseStack();
 
