@@ -360,17 +360,28 @@ void BOOT::RunScript(int n)
             Notify(6, position - base - block, limit - base, answer);
             step = kReceive;
             break;
-        case kReceive:
+        case kReceive: {
             --attempts;
-            answer = frame.ReceiveFrame(FrameReads());
-            if (StartsWithAck(answer))
+            // A corrupted answer is no acknowledgement: the command goes once more, then the run fails
+            // with the transmission error.
+            bool corrupted = false;
+            try {
+                answer = frame.ReceiveFrame(FrameReads());
+            } catch (const TSERIALFRAME_EXPN&) {
+                answer.clear();
+                corrupted = true;
+            }
+            if (!corrupted && StartsWithAck(answer))
                 step = kNextEntry;
             else if (attempts > 0) {
                 --attempts;
                 step = kSend;
-            } else
+            } else if (corrupted)
+                throw TSERIALFRAME_EXPN{1};
+            else
                 Fail(kBootNoAcknowledge);
             break;
+        }
         case kWriteBlock:
         case kWriteBlock2:
             if (position >= limit) {
