@@ -166,8 +166,9 @@ bool ReadCounted(std::istream& in, std::string& chars)
         unsigned long value = 0;
         if (!(in >> value))
             return false;
-        // A 0 is no character of a prefix or suffix.
-        if (value != 0)
+        // A 0 is no character of a prefix or suffix; nor is a number whose low byte is 0, so that a
+        // suffix of zero bytes is as empty as none.
+        if ((value & 0xFF) != 0)
             chars.push_back(static_cast<char>(value & 0xFF));
     }
     return true;

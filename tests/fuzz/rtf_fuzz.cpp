@@ -9,14 +9,13 @@
 #include <QTextDocument>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-// Fonts need a GUI application; the fuzzer runs without a screen.
+// Fonts need a GUI application; the fuzzer runs without a screen. It lives until the process ends:
+// destroyed among the static objects it would outlive Qt's own.
 void EnsureApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance())
         return;
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -24,7 +23,8 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "fuzz_rtf";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
 }
 
 } // namespace

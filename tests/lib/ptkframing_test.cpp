@@ -176,7 +176,8 @@ TEST(FramingParameter, TextFormRead)
 // the address settings get the bounds their setters give.
 TEST(FramingParameter, TextFormReadRefusesAnEmptySuffixAndBoundsTheAddress)
 {
-    for (const char* empty : {"{ 01 02 00 0 0 0 0 0 }", "{ 01 02 02 00 00 0 0 0 0 0 }", "{ 0 0 0 0 0 0 0 }"}) {
+    for (const char* empty : {"{ 01 02 00 0 0 0 0 0 }", "{ 01 02 02 00 00 0 0 0 0 0 }", "{ 0 0 0 0 0 0 0 }",
+                              "{ 01 02 02 100 f00 0 0 0 0 0 }"}) {
         std::istringstream in(std::string(empty) + " tail");
         Framing f("x", "y", 3, 3, 2, 2, 2);
         EXPECT_FALSE(f.Read(in)) << empty;
