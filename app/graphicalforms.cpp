@@ -1,7 +1,9 @@
 #include "graphicalforms.h"
 
 #include "formhost.h"
+#include "kmvformmodel.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -102,4 +104,10 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    // One class serves the four positioning models, named as the main window knows their forms.
+    for (const std::uint16_t code : KMVFormTypeCodes)
+        if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
+            model->objectName = TMainForm::GraphicFormName(code);
+            RegisterKMVFormClass(*model);
+        }
 }

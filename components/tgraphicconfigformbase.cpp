@@ -140,7 +140,7 @@ void TGraphicConfigFormBase::ChangeCheckboxStateExecute(QCheckBox* sender)
         CommitParameterValue(*parameter, sender->isChecked() ? "1" : "0", true);
 }
 
-void TGraphicConfigFormBase::ChangeCharacterComboBoxExecComponentChangeActualValueExecuteute(QComboBox* sender)
+void TGraphicConfigFormBase::ChangeCharacterComboBoxExecute(QComboBox* sender)
 {
     try {
         if (!CfgValueSource::Current().Exists())

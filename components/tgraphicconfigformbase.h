@@ -48,7 +48,7 @@ public:
     // Plain controls carrying their parameter as tag. The check box is disabled while it writes;
     // without a configuration manager the failure leaves (the box enabled again).
     void ChangeCheckboxStateExecute(QCheckBox* sender);
-    void ChangeCharacterComboBoxExecComponentChangeActualValueExecuteute(QComboBox* sender);
+    void ChangeCharacterComboBoxExecute(QComboBox* sender);
 
     // The main window's free area is cut by these before the form fits in.
     static constexpr int FreeHeightMargin = 88;

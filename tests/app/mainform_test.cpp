@@ -396,7 +396,22 @@ TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
          "DEFAULT.TQC",
          "Crane",
          {true, true, true, true, true},
+         "KMV_MEASUREMENT.VALUE_OUTPUT.HOST.FORMAT.CODE_TYPE"},
+        {"TQ20 Configuration Tool",
+         "DEFAULT.TQC",
+         "Hoist",
+         {true, true, true, true, true},
          "KMV_MEASUREMENT.CONTROL.START_MODE"},
+        {"KMV Configuration Tool",
+         "DEFAULT.KCT",
+         "Crane",
+         {true, true, true, true, true},
+         "KMV_MEASUREMENT.VALUE_OUTPUT.HOST.FORMAT.CODE_TYPE"},
+        {"KMV Configuration Tool",
+         "DEFAULT.KCT",
+         "Shuttle",
+         {true, true, true, true, true},
+         "SWITCH.SWITCH0.PULSE_DURATION"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -126,20 +126,20 @@ TEST_F(FormBaseTest, ChangesReachTheEntryOnlyFromWritingBoundControlsAndTaggedBo
     combo.addItems({"a", "b", "c"});
     combo.setCurrentIndex(2);
     form.ChangeCheckboxStateExecute(&box);
-    form.ChangeCharacterComboBoxExecComponentChangeActualValueExecuteute(&combo);
+    form.ChangeCharacterComboBoxExecute(&combo);
     EXPECT_TRUE(main.changes.empty());
 
     SetParameterTag(&box, source.FindParameter("group.flag"));
     SetParameterTag(&combo, source.FindParameter("group.value"));
     box.setChecked(true);
     form.ChangeCheckboxStateExecute(&box);
-    form.ChangeCharacterComboBoxExecComponentChangeActualValueExecuteute(&combo);
+    form.ChangeCharacterComboBoxExecute(&combo);
     EXPECT_EQ(main.TakeChanges(), (std::vector<Change>{{"GROUP.FLAG", "1", true}, {"GROUP.VALUE", "2", true}}));
     EXPECT_TRUE(box.isEnabled());
 
     source.exists = false;
     EXPECT_ANY_THROW(form.ChangeCheckboxStateExecute(&box));
     EXPECT_TRUE(box.isEnabled());
-    form.ChangeCharacterComboBoxExecComponentChangeActualValueExecuteute(&combo);
+    form.ChangeCharacterComboBoxExecute(&combo);
     EXPECT_TRUE(main.changes.empty());
 }

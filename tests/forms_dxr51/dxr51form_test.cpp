@@ -3,6 +3,7 @@
 #include "langtext.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
+#include "support/qt/notingsharedpages.h"
 #include "support/tempdir.h"
 #include "tdxr5xcommunicationpage.h"
 #include "tdxr5xcontrolpage.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-std::vector<std::string> g_shown;
+std::vector<std::string>& g_shown = testsupport::NotedDisplays();
 
 // Pages that note which of their displays run.
 struct Decode : TDXR5xDecodePage {
@@ -59,28 +60,8 @@ struct ReferenceCode : TDXR5xReferenceCodePage {
         g_shown.push_back("InfoLength " + sender->objectName().toStdString());
     }
 };
-struct Sensor : TDXR5xSensorPage {
-    using TDXR5xSensorPage::TDXR5xSensorPage;
-    void DisplayPageSensorExecute() override { g_shown.push_back("Sensor"); }
-    void SetSensorDebounceArrowToActualPositionExecute(QObject* sender) override { Note("DebounceArrow", sender); }
-    void ClearSensorTimeExecute(QObject* sender) override { Note("ClearTime", sender); }
-    void PaintSensorDebounceTimeExecute(QObject* sender) override { Note("PaintTime", sender); }
-    void Note(const char* what, QObject* sender)
-    {
-        g_shown.push_back(std::string(what) + (sender == Sensor1TimeImage ? "" : " (other sender)"));
-    }
-};
-struct Switch : TDXR5xSwitchPage {
-    using TDXR5xSwitchPage::TDXR5xSwitchPage;
-    void DisplayPageSwitchExecute(QObject* sender) override
-    {
-        g_shown.push_back(sender == Sheet() ? "Switch" : "Switch (other sender)");
-    }
-    void SwitchZoomInFunctionPanelExecute(QObject* sender) override
-    {
-        g_shown.push_back(sender == Sheet() ? "SwitchZoomIn" : "SwitchZoomIn (other sender)");
-    }
-};
+using Sensor = testsupport::NotingSensorPage;
+using Switch = testsupport::NotingSwitchPage;
 
 template <class Page, class Base>
 TDXR5xPageFactory::Make<Base> Noting()

@@ -41,33 +41,6 @@ protected:
         DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
         TFormHost::SetCurrent(nullptr);
     }
-    static void ClickTab(QTabWidget* tabs, QWidget* page)
-    {
-        QTabBar* bar = tabs->tabBar();
-        const int index = tabs->indexOf(page);
-        ASSERT_GE(index, 0);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        Settle();
-    }
-    static void ClickProjectNode(const QString& name)
-    {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
-            if ((*it)->text(0) == name)
-                item = *it;
-        ASSERT_NE(item, nullptr) << name.toStdString();
-        MainForm->ProjectTree->scrollToItem(item);
-        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
-                          MainForm->ProjectTree->visualItemRect(item).center());
-        Settle();
-    }
-    static QString TreeCell(const std::string& path)
-    {
-        TTreeConfigForm* tree = MainForm->TreeView();
-        const auto* parameter = CfgDXRConfigManager::GetUser()->GetLayout().FindParameter(path);
-        const int row = parameter ? tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(parameter)) : -1;
-        return row < 0 ? QString("no row") : tree->ParameterTree->CellText(row, tree->actualColumn);
-    }
 };
 
 } // namespace
@@ -83,19 +56,11 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     ASSERT_NE(MainForm->TreeView(), nullptr);
 
     // The device holds the sample's values but a debounce time of 345 ms (big-endian at 0x1A4).
-    std::vector<uint8_t> memory = sim->Memory();
-    const VlCfgConfigData& actual = *CfgDXRConfigManager::GetUser()->GetActualData();
-    ASSERT_LE(actual.GetSize(), memory.size());
-    std::copy(actual.GetData(), actual.GetData() + actual.GetSize(), memory.begin());
-    ASSERT_NE(memory[0x1A5], 0x59);
-    memory[0x1A4] = 0x01;
-    memory[0x1A5] = 0x59;
-    sim->SetMemory(memory);
-    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
-    MainForm->LoadFromDevice->trigger();
-    ASSERT_TRUE(finished.wait(30000));
-    ASSERT_TRUE(finished.first().first().toBool());
-    Settle();
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<uint8_t>& memory) {
+        ASSERT_NE(memory[0x1A5], 0x59);
+        memory[0x1A4] = 0x01;
+        memory[0x1A5] = 0x59;
+    }));
     EXPECT_TRUE(prompts.messages.empty());
 
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);

@@ -58,6 +58,12 @@ SimMemoryDevice::Model SimMemoryDevice::ModelOf(uint16_t typeCode)
     case 0x190:
     case 0x191:
         return {2048, 0, 2048, "S"};
+    case 0x441:
+    case 0x471:
+    case 0x1201:
+    case 0x1202:
+        // The positioning models: the whole memory.
+        return {894, 0, 894, "S"};
     default:
         return {894, 0, 894, "S"};
     }

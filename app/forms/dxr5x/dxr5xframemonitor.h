@@ -1,32 +1,16 @@
 #pragma once
 
-// The row of labels that shows a host interface's frame picture, on a Communication page or in the
-// framing dialog.
+// The frame monitor of the DXR 5x/6x Communication pages and framing dialog: 513 x 40, its row
+// from 15 with gaps of 15.
 
 #include "dxr5xframepicture.h"
+#include "framemonitor.h"
 
-#include <array>
+#include <QRect>
 
-class QGroupBox;
-class QLabel;
-class QString;
-class QWidget;
+using TDXR5xFrameMonitor = TFrameMonitor;
 
-struct TDXR5xFrameMonitor {
-    QGroupBox* box = nullptr;
-    QLabel* prefix = nullptr;
-    QLabel* address = nullptr;
-    QLabel* data = nullptr;
-    QLabel* blockCheck = nullptr;
-    QLabel* postfix = nullptr;
-
-    // The monitor box of 513 x 40 at left, top on parent, named namePrefix + "MonitorGroupBox" and its
-    // labels namePrefix + "MonitorPrefixLabel" and so on; the data label reads "<Data>".
-    static TDXR5xFrameMonitor Create(QWidget* parent, const QString& namePrefix, int left, int top);
-
-    // The labels in row order.
-    std::array<QLabel*, FrameParts> Labels() const { return {prefix, address, data, blockCheck, postfix}; }
-    void HideLabels() const;
-    // The texts on their labels, each label sized to its text, and the row laid out.
-    void Show(const TDXR5xFrameTexts& texts) const;
-};
+inline TFrameMonitor CreateDXR5xFrameMonitor(QWidget* parent, const QString& namePrefix, int left, int top)
+{
+    return TFrameMonitor::Create(parent, namePrefix, QRect(left, top, 513, 40), FrameRowStart, FrameRowGap);
+}

@@ -32,17 +32,3 @@ TDXR5xFrameTexts ComposeFrameTexts(const TDXR5xFraming& framing, bool withAddres
     texts.postfix = FrameCharacters({framing.postfix.begin(), framing.postfix.end()});
     return texts;
 }
-
-std::array<int, FrameParts> FrameRowLefts(const TDXR5xFrameTexts& texts, const std::array<int, FrameParts>& widths)
-{
-    const std::array<bool, FrameParts> shown{!texts.prefix.empty(), !texts.address.empty(), true,
-                                             !texts.blockCheck.empty(), !texts.postfix.empty()};
-    std::array<int, FrameParts> lefts{};
-    int x = FrameRowStart;
-    for (int part = 0; part < FrameParts; ++part) {
-        lefts[part] = shown[part] ? x : -1;
-        if (shown[part])
-            x += widths[part] + FrameRowGap;
-    }
-    return lefts;
-}

@@ -32,7 +32,7 @@ TDXR5xCommunicationPage::TDXR5xCommunicationPage(TGraphicConfigFormBase& form, c
     CommunicationDatamode = combo("Datamode", ".datamode");
     CommunicationHandshake = combo("Handshake", ".handshake");
     CommunicationProtocol = combo("Protocol", ".protocol");
-    Monitor = TDXR5xFrameMonitor::Create(CommunicationGroupBox, prefix, 9, 205);
+    Monitor = CreateDXR5xFrameMonitor(CommunicationGroupBox, prefix, 9, 205);
     CommunicationMonitorGroupBox = Monitor.box;
     CommunicationMonitorPrefixLabel = Monitor.prefix;
     CommunicationMonitorAddressLabel = Monitor.address;

@@ -2,6 +2,7 @@
 
 #include "dialogopener.h"
 #include "dxr5xcodetypes.h"
+#include "editevents.h"
 #include "elementnumberpicker.h"
 #include "parameterstate.h"
 #include "qt/guardedslot.h"
@@ -13,9 +14,7 @@
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,16 +91,10 @@ TDXR5xDecodePage::TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPag
         QLineEdit* edit =
             Named<QLineEdit>(SlotElementNumberMarker[i].panel, Numbered("Code", n, "ElementNumber"), g.elementEdit);
         SlotElementNumber[i] = edit;
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [edit](const QString& text) {
-            // Pasted text takes only what fits, as typing does; what was pasted last gives way.
-            const int excess = int(text.size()) - ElementNumberLength;
-            if (excess <= 0)
-                return;
-            const int cursor = std::max(edit->cursorPosition() - excess, 0);
-            edit->setText(QString(text).remove(cursor, excess));
-            edit->setCursorPosition(cursor);
-        });
+        TEditEvents::Install(
+            edit, ElementNumberLength,
+            [this](QLineEdit* sender, char& key) { Code1ElementNumberKeyPress(sender, key); },
+            [this](QLineEdit* sender) { Code1ElementNumberExit(sender); });
         SlotElementNumberDefine[i] =
             Named<QPushButton>(DigitReferenceGroupBox, Numbered("Code", n, "ElementNumberDefine"), g.define);
         connect(SlotElementNumberDefine[i], &QPushButton::clicked, this,
@@ -326,41 +319,6 @@ void TDXR5xDecodePage::WriteElementNumbers(int slot, const TElementNumbers& numb
     }
     for (int k = 0; k < 4; ++k)
         CommitParameterValue(*targets[k], std::to_string(values[k]), k == 3);
-}
-
-bool TDXR5xDecodePage::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || SlotOf(edit, SlotElementNumber) == 0)
-        return TFormPage::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            plat::RunGuarded([this, edit] { Code1ElementNumberExit(edit); });
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* press = static_cast<QKeyEvent*>(event);
-    // The clipboard and undo keys are the edit's own.
-    for (const QKeySequence::StandardKey own : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
-                                                QKeySequence::Undo, QKeySequence::Redo, QKeySequence::SelectAll})
-        if (press->matches(own))
-            return false;
-    char key = 0;
-    if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
-        key = '\r';
-    } else if (press->text().size() == 1 && (press->text()[0] == QChar('\b') || press->text()[0] >= QChar(' '))) {
-        const char16_t code = press->text()[0].unicode();
-        key = code > 0xFF ? char(0xFF) : char(code);
-    } else {
-        return false; // moving and selecting
-    }
-    const int room = ElementNumberLength - (int(edit->text().size()) - int(edit->selectedText().size()));
-    if (key != '\r' && key != '\b' && room <= 0)
-        return true;
-    plat::RunGuarded([&] { Code1ElementNumberKeyPress(edit, key); });
-    return key == 0;
 }
 
 void TDXR5xDecodePage::RefreshSection(const std::string& path, bool& handled)

@@ -71,8 +71,6 @@ public:
     void RefreshSection(const std::string& path, bool& handled);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     const TDXR5xPages& pages_;
 
 private:

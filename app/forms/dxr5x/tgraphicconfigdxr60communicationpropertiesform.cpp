@@ -76,8 +76,8 @@ TGraphicConfigDXR60CommunicationPropertiesForm::TGraphicConfigDXR60Communication
         unit("SerialDeviceProtocolFramingTimeoutACKUnit", SerialDeviceProtocolFramingTimeoutACK);
     SerialDeviceProtocolFramingDelayAfterNAKUnit =
         unit("SerialDeviceProtocolFramingDelayAfterNAKUnit", SerialDeviceProtocolFramingDelayAfterNAK);
-    Monitor = TDXR5xFrameMonitor::Create(this, QStringLiteral("Communication"), (562 - 513) / 2,
-                                         FramingTop + FramingHeight + GroupGap);
+    Monitor = CreateDXR5xFrameMonitor(this, QStringLiteral("Communication"), (562 - 513) / 2,
+                                      FramingTop + FramingHeight + GroupGap);
     CommunicationMonitorGroupBox = Monitor.box;
 }
 

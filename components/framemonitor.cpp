@@ -1,4 +1,4 @@
-#include "dxr5xframemonitor.h"
+#include "framemonitor.h"
 
 #include "captiontable.h"
 #include "framepicture.h"
@@ -8,23 +8,24 @@
 
 namespace {
 
-constexpr int MonitorWidth = 513;
-constexpr int MonitorHeight = 40;
 constexpr int LabelTop = 15;
 
 } // namespace
 
-TDXR5xFrameMonitor TDXR5xFrameMonitor::Create(QWidget* parent, const QString& namePrefix, int left, int top)
+TFrameMonitor TFrameMonitor::Create(QWidget* parent, const QString& namePrefix, const QRect& geometry, int rowStart,
+                                    int rowGap)
 {
-    TDXR5xFrameMonitor monitor;
+    TFrameMonitor monitor;
+    monitor.rowStart = rowStart;
+    monitor.rowGap = rowGap;
     monitor.box = new QGroupBox(parent);
     monitor.box->setObjectName(namePrefix + QStringLiteral("MonitorGroupBox"));
-    monitor.box->setGeometry(left, top, MonitorWidth, MonitorHeight);
+    monitor.box->setGeometry(geometry);
     const auto label = [&](const char* part) {
         auto* l = new QLabel(monitor.box);
         l->setObjectName(namePrefix + QStringLiteral("Monitor") + QString::fromLatin1(part) + QStringLiteral("Label"));
         l->setTextFormat(Qt::PlainText);
-        l->move(FrameRowStart, LabelTop);
+        l->move(rowStart, LabelTop);
         return l;
     };
     monitor.prefix = label("Prefix");
@@ -37,13 +38,27 @@ TDXR5xFrameMonitor TDXR5xFrameMonitor::Create(QWidget* parent, const QString& na
     return monitor;
 }
 
-void TDXR5xFrameMonitor::HideLabels() const
+void TFrameMonitor::HideLabels() const
 {
     for (QLabel* label : Labels())
         label->hide();
 }
 
-void TDXR5xFrameMonitor::Show(const TDXR5xFrameTexts& texts) const
+void TFrameMonitor::SetPartColours(const std::array<QColor, FrameParts>& colours) const
+{
+    const std::array<QLabel*, FrameParts> labels = Labels();
+    for (int part = 0; part < FrameParts; ++part) {
+        QFont font = labels[part]->font();
+        font.setBold(true);
+        labels[part]->setFont(font);
+        QPalette palette = labels[part]->palette();
+        palette.setColor(QPalette::WindowText, colours[part]);
+        labels[part]->setPalette(palette);
+        labels[part]->adjustSize();
+    }
+}
+
+void TFrameMonitor::Show(const TFrameTexts& texts) const
 {
     HideLabels();
     const std::array<const std::string*, FrameParts> text{&texts.prefix, &texts.address, nullptr, &texts.blockCheck,
@@ -56,7 +71,7 @@ void TDXR5xFrameMonitor::Show(const TDXR5xFrameTexts& texts) const
         labels[part]->adjustSize();
         widths[part] = labels[part]->width();
     }
-    const std::array<int, FrameParts> lefts = FrameRowLefts(texts, widths);
+    const std::array<int, FrameParts> lefts = FrameRowLefts(texts, widths, rowStart, rowGap);
     for (int part = 0; part < FrameParts; ++part)
         if (lefts[part] >= 0) {
             labels[part]->move(lefts[part], LabelTop);
