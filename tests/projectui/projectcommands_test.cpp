@@ -6,6 +6,7 @@
 #include "projecttreepane.h"
 #include "qt/imagelist.h"
 #include "qt/settingsstore.h"
+#include "support/filesizelimit.h"
 #include "support/qt/scriptedprompts.h"
 #include "support/simdevice.h"
 #include "support/tempdir.h"
@@ -281,14 +282,11 @@ TEST_F(ProjectCommandsTest, FailedSaveKeepsTheOldFile)
     window->project->AddSection(MULTINET, "PlantLine");
     window->save = true;
 
-    namespace fs = std::filesystem;
-    fs::permissions(work.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    // Permissions do not bind root: a folder in the way of the temporary file does.
-    if (geteuid() == 0)
-        fs::create_directory(window->fileName + ".saving~");
-    EXPECT_FALSE(commands->Save());
-    fs::permissions(work.Path(), fs::perms::owner_all);
-    fs::remove(window->fileName + ".saving~");
+    {
+        // The disk fills up halfway through the save.
+        testsupport::FileSizeLimit full(16);
+        EXPECT_FALSE(commands->Save());
+    }
 
     EXPECT_EQ(testsupport::ReadFile(window->fileName), before);
     EXPECT_EQ(window->notes, std::vector<std::string>{"error.cannot_save_prj"});
