@@ -61,6 +61,13 @@ const CfgValueSource::Parameter* ManagerValueSource::FindParameter(const std::st
     return manager->GetLayout().FindParameter(path);
 }
 
+const VlCfgConfigLayout::ParamList& ManagerValueSource::RootParameters() const
+{
+    // The layout lives as long as the manager, which outlives every handler that walks it.
+    auto manager = MscSingleInstance<VlCfgConfigManager>::GetUser();
+    return manager->GetLayout().GetRootParameters();
+}
+
 std::string ManagerValueSource::GetValue(const std::string& fullName, ConfigDataId id)
 {
     auto manager = MscSingleInstance<VlCfgConfigManager>::GetUser();

@@ -27,6 +27,8 @@ public:
     virtual bool Exists() const = 0;
     // The parameter of a dotted path (matched without regard to case), or none.
     virtual const Parameter* FindParameter(const std::string& path) const = 0;
+    // The layout's top-level parameters in layout order; throws while there is nothing to read from.
+    virtual const VlCfgConfigLayout::ParamList& RootParameters() const = 0;
     // The value of a parameter (by its full name) in a data set as the manager's text; throws when
     // the set is missing or the value cannot be read.
     virtual std::string GetValue(const std::string& fullName, ConfigDataId id) = 0;
@@ -44,6 +46,7 @@ class ManagerValueSource : public CfgValueSource {
 public:
     bool Exists() const override;
     const Parameter* FindParameter(const std::string& path) const override;
+    const VlCfgConfigLayout::ParamList& RootParameters() const override;
     std::string GetValue(const std::string& fullName, ConfigDataId id) override;
     void SetValue(const std::string& fullName, const std::string& text) override;
 };

@@ -94,11 +94,11 @@ void TDragArrow::Place()
 bool TDragArrow::MoveBy(Qt::MouseButtons buttons, int x)
 {
     const Range r = range_();
-    if (!(buttons & Qt::LeftButton) || r.width <= 0)
+    const std::int32_t maximum = control_->CmpValueMaximum();
+    if (!(buttons & Qt::LeftButton) || r.width <= 0 || (maximum <= 0 && !r.zeroWithoutScale))
         return false;
     const long long first = static_cast<long long>(r.origin) + r.start;
     const long long last = first + r.width;
-    const std::int32_t maximum = control_->CmpValueMaximum();
     long long left = r.reversed ? last : first;
     if (maximum > 0) {
         const long long lowest = std::clamp(static_cast<long long>(r.lowest), first, last);

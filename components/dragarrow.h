@@ -5,7 +5,8 @@
 // off (the control shows the value, nothing is written), and the release switches writing on, which
 // commits the value once when it changed. A scale runs from value 0 at its start to the maximum at
 // its end, or reversed from its end to its start. A maximum of 0 or below (none given) has no scale:
-// the arrow stays at the place of value 0 and a drag gives 0.
+// the arrow stays at the place of value 0, and a drag changes nothing, or gives 0 where the range
+// says so (the laser positions).
 
 #include <QObject>
 
@@ -57,6 +58,7 @@ public:
         bool reversed = false;
         int lowest = std::numeric_limits<int>::min();
         int highest = std::numeric_limits<int>::max();
+        bool zeroWithoutScale = false;
     };
 
     // dragged runs after every drag step (the page redraws its diagram).

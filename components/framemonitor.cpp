@@ -44,6 +44,20 @@ void TFrameMonitor::HideLabels() const
         label->hide();
 }
 
+void TFrameMonitor::SetPartColours(const std::array<QColor, FrameParts>& colours) const
+{
+    const std::array<QLabel*, FrameParts> labels = Labels();
+    for (int part = 0; part < FrameParts; ++part) {
+        QFont font = labels[part]->font();
+        font.setBold(true);
+        labels[part]->setFont(font);
+        QPalette palette = labels[part]->palette();
+        palette.setColor(QPalette::WindowText, colours[part]);
+        labels[part]->setPalette(palette);
+        labels[part]->adjustSize();
+    }
+}
+
 void TFrameMonitor::Show(const TFrameTexts& texts) const
 {
     HideLabels();

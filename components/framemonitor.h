@@ -6,6 +6,7 @@
 
 #include "framepicture.h"
 
+#include <QColor>
 #include <QRect>
 
 #include <array>
@@ -33,6 +34,8 @@ struct TFrameMonitor {
     // The labels in row order.
     std::array<QLabel*, FrameParts> Labels() const { return {prefix, address, data, blockCheck, postfix}; }
     void HideLabels() const;
+    // The parts in bold, each in its colour.
+    void SetPartColours(const std::array<QColor, FrameParts>& colours) const;
     // The texts on their labels, each label sized to its text, and the row laid out.
     void Show(const TFrameTexts& texts) const;
 };

@@ -1,6 +1,7 @@
 #include "framepicture.h"
 
 #include "langreader.h"
+#include "mscsingleinstance.h"
 
 #include <cstdio>
 
@@ -60,4 +61,38 @@ std::array<int, FrameParts> FrameRowLefts(const TFrameTexts& texts, const std::a
             x += widths[part] + rowGap;
     }
     return lefts;
+}
+
+std::string OlderFrameAddressText(int addressFormat, int address, bool hasAuto)
+{
+    if (addressFormat < 2)
+        return {};
+    std::string inner;
+    if (addressFormat == 2)
+        inner = std::to_string(address);
+    else if (addressFormat == 3)
+        inner = (address >= 0 && address < 10 ? "0" : "") + std::to_string(address);
+    else if (addressFormat == 4 && hasAuto)
+        inner = "auto";
+    return "<" + inner + ">";
+}
+
+std::string OlderFrameBlockCheck(int mode)
+{
+    if (mode <= 0)
+        return {};
+    return mode <= 3 ? FrameBlockCheck(mode) : "<>";
+}
+
+TFrameTexts ComposeOlderFrameTexts(const TFraming& framing, bool withAddress, bool hasAuto)
+{
+    TFrameTexts texts;
+    if (!MscSingleInstance<LangReader>::InstanceExists())
+        return texts;
+    texts.prefix = FrameCharacters({framing.prefix.begin(), framing.prefix.end()});
+    if (withAddress)
+        texts.address = OlderFrameAddressText(framing.addressFormat, framing.address, hasAuto);
+    texts.blockCheck = OlderFrameBlockCheck(framing.bccMode);
+    texts.postfix = FrameCharacters({framing.postfix.begin(), framing.postfix.end()});
+    return texts;
 }

@@ -34,3 +34,25 @@ enum TFramePart { FramePrefix, FrameAddress, FrameData, FrameBlockCheckPart, Fra
 // each part; a part with an empty text is left out (-1), the data part always takes its place.
 std::array<int, FrameParts> FrameRowLefts(const TFrameTexts& texts, const std::array<int, FrameParts>& widths,
                                           int rowStart, int rowGap);
+
+// The framing values a frame picture is made of, as decimal numbers.
+struct TFraming {
+    std::array<int, 3> prefix{};
+    std::array<int, 3> postfix{};
+    int address = 0;
+    int bccMode = 0;
+    int addressFormat = 0;
+};
+
+// The older generation's address part: format 2 the address, 3 the address in two digits, 4
+// "auto" on units that have it, any other format from 2 on an empty pair; below 2 none.
+std::string OlderFrameAddressText(int addressFormat, int address, bool hasAuto);
+// The older generation's block check part: "<" + the text of mode 1, 2 or 3 + ">", an empty pair for
+// a higher mode, none for 0.
+std::string OlderFrameBlockCheck(int mode);
+// The older generation's picture texts; all empty while no language texts are loaded. An interface
+// without an address (withAddress false) never shows one.
+TFrameTexts ComposeOlderFrameTexts(const TFraming& framing, bool withAddress, bool hasAuto);
+// Where the older generation's row starts and the gap between its parts.
+constexpr int OlderFrameRowStart = 5;
+constexpr int OlderFrameRowGap = 5;

@@ -8,10 +8,10 @@
 #include "dxr51testlayout.h"
 #include "support/qt/fakemainwindow.h"
 #include "support/qt/fakesource.h"
+#include "support/qt/whenshown.h"
 #include "tgraphicconfigdxr51form.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,18 +50,3 @@ protected:
     testsupport::FakeMainWindow main;
     DeviceGraphicalConfigurationManager* manager = nullptr;
 };
-
-// Once the modal dialog of class Dialog shows: act on it, then close it with OK or Cancel.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act, bool ok)
-{
-    QTimer::singleShot(0, [act, ok] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-        if (ok)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-}

@@ -9,14 +9,7 @@
 #include <array>
 #include <string>
 
-// The framing values the picture is made of, as decimal numbers.
-struct TDXR5xFraming {
-    std::array<int, 3> prefix{};
-    std::array<int, 3> postfix{};
-    int address = 0;
-    int bccMode = 0;
-    int addressFormat = 0;
-};
+using TDXR5xFraming = TFraming;
 
 using TDXR5xFrameTexts = TFrameTexts;
 

@@ -84,6 +84,7 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
                 const TLaserArrowBounds bounds = LaserArrowBounds(scale, arrow, Monitor->Arrow(other)->x());
                 range.lowest = bounds.lowest;
                 range.highest = bounds.highest;
+                range.zeroWithoutScale = true;
                 return range;
             },
             [this, arrow] {

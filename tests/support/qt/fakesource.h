@@ -24,6 +24,7 @@ public:
 
     bool Exists() const override { return exists; }
     const Parameter* FindParameter(const std::string& path) const override { return layout_->FindParameter(path); }
+    const VlCfgConfigLayout::ParamList& RootParameters() const override { return layout_->GetRootParameters(); }
     std::string GetValue(const std::string& fullName, ConfigDataId id) override
     {
         auto& set = id == VlCfgConfigManager::StandardConfigDataId() ? standard : actual;
