@@ -2,8 +2,8 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
-#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr14form.h"
+#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
