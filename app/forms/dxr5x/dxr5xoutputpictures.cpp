@@ -280,3 +280,24 @@ QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& f
     c.TextOut(at.x(), at.y(), text);
     return image;
 }
+
+void DrawOutputCallout(plat::Canvas& canvas, const TOutputCallout& callout, const QColor& background,
+                       const QColor& colour)
+{
+    canvas.brush = {background, plat::BrushStyle::Solid};
+    canvas.pen = {};
+    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
+    canvas.pen.color = colour;
+    std::vector<QPoint> outline;
+    for (const TPoint& p : callout.outline)
+        outline.emplace_back(p.x, p.y);
+    canvas.Polyline(outline);
+    canvas.brush.color = colour;
+    canvas.FloodFill(callout.seed.x, callout.seed.y, colour, plat::FillStyle::Border);
+    canvas.brush.color = background;
+    if (callout.clearLine) {
+        canvas.pen.color = background;
+        canvas.MoveTo(callout.clearLine->first.x, callout.clearLine->first.y);
+        canvas.LineTo(callout.clearLine->second.x, callout.clearLine->second.y);
+    }
+}

@@ -5,11 +5,17 @@
 // glyphs painted with the characters of the actual set. Every picture is drawn on
 // OutputGlyphBackground, which the image lists leave transparent.
 
+#include "dxr5xoutputformatter.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QString>
+
+namespace plat {
+class Canvas;
+}
 
 inline const QColor OutputGlyphBackground{255, 0, 255};
 constexpr int OutputGlyphSize = 30;
@@ -25,3 +31,8 @@ QImage OutputBarcodePicture(int width, int height, const QColor& background = Ou
 QImage PaintOutputToken(const QImage& glyph, const QString& text);
 // The same in a font of the caller's with the text's top-left corner at.
 QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& font, const QPoint& at);
+
+// The callout on a picture of the background colour: its outline in colour, filled, and the seam
+// line cleared.
+void DrawOutputCallout(plat::Canvas& canvas, const TOutputCallout& callout, const QColor& background,
+                       const QColor& colour);

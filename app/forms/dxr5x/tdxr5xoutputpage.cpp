@@ -534,24 +534,7 @@ void TDXR5xOutputPage::ShowSlotBar(TOutputPart part)
     bar->show();
     bar->raise();
 
-    const QColor background = NeutralColour(OutputGroupBox);
-    plat::Canvas& canvas = OutputImage->canvas();
-    canvas.brush = {background, plat::BrushStyle::Solid};
-    canvas.pen = {};
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    canvas.pen.color = CalloutColour;
-    std::vector<QPoint> outline;
-    for (const TPoint& p : callout.outline)
-        outline.emplace_back(p.x, p.y);
-    canvas.Polyline(outline);
-    canvas.brush.color = CalloutColour;
-    canvas.FloodFill(callout.seed.x, callout.seed.y, CalloutColour, plat::FillStyle::Border);
-    canvas.brush.color = background;
-    if (callout.clearLine) {
-        canvas.pen.color = background;
-        canvas.MoveTo(callout.clearLine->first.x, callout.clearLine->first.y);
-        canvas.LineTo(callout.clearLine->second.x, callout.clearLine->second.y);
-    }
+    DrawOutputCallout(OutputImage->canvas(), callout, NeutralColour(OutputGroupBox), CalloutColour);
 }
 
 void TDXR5xOutputPage::OutputTitlePanelMouseMove()
