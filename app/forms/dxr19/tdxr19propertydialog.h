@@ -29,17 +29,22 @@ protected:
     void InitControlExecute(QObject* sender) override;
 
     QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry);
-    // A control of the dialog at (x, y) with its caption's and editor's widths (0: the kind's own),
-    // adopted and bound to path in the order of the calls.
+    // The editors' height in a dialog's rows.
+    static constexpr int RowHeight = 24;
+
+    // A control of the dialog at (x, y) with its caption's and editor's widths and its height (0: the
+    // kind's own), adopted and bound to path in the order of the calls.
     template <class Control>
     Control* Bound(QWidget* parent, const char* name, const std::string& path, int x, int y, int labelSize,
-                   int componentSize = 0)
+                   int componentSize = 0, int height = RowHeight)
     {
         auto* control = new Control(parent);
         control->setObjectName(name);
         control->SetCmpLabelSize(labelSize);
         if (componentSize > 0)
             control->SetCmpComponentSize(componentSize);
+        if (height > 0)
+            control->SetCmpComponentHeight(height);
         control->move(x, y);
         bindings_.push_back({Adopt(control), path});
         return control;

@@ -37,7 +37,7 @@ TGraphicConfigDXR19OdetteFilterConfigurationForm::TGraphicConfigDXR19OdetteFilte
         f.label = new QLabel(QStringLiteral("Filter %1").arg(n), box);
         f.label->setObjectName(QString::fromStdString(name + "Label"));
         f.label->setGeometry(10, top + 4, 58, 17);
-        f.enabled = Bound<TZEB_CfgBit>(box, (name + "Enabled").c_str(), path + ".activated", 70, top, 90);
+        f.enabled = Bound<TZEB_CfgBit>(box, (name + "Enabled").c_str(), path + ".activated", 70, top - 1, 90, 0, 0);
         f.enabled->SetCmpLabelPosition(lpRight);
         f.referenceLabel = new QLabel(QStringLiteral("Reference character"), box);
         f.referenceLabel->setObjectName(QString::fromStdString(prefix + "EditLabel"));

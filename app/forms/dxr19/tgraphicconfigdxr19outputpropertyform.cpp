@@ -21,8 +21,8 @@ constexpr int Gap = 9;
 constexpr int TestStringOpen = 102;
 constexpr int TestStringClosed = 36;
 constexpr int BottomMargin = 77;
-constexpr int LabelWidth = 170;
-constexpr int EditWidth = 200;
+constexpr int LabelWidth = 150;
+constexpr int EditWidth = 240;
 
 } // namespace
 
@@ -32,56 +32,57 @@ TGraphicConfigDXR19OutputPropertyForm::TGraphicConfigDXR19OutputPropertyForm(QWi
 {
     const std::string p = "oem_output.property.";
     OutputPropertiesGeneralGroupBox = Group(this, "OutputPropertiesGeneralGroupBox", {GroupLeft, 7, GroupWidth, 70});
-    OutputPropertiesGeneralBufferOutput = Bound<TZEB_CfgBit>(
-        OutputPropertiesGeneralGroupBox, "OutputPropertiesGeneralBufferOutput", p + "general.buffering", 8, 14, 380);
+    OutputPropertiesGeneralBufferOutput =
+        Bound<TZEB_CfgBit>(OutputPropertiesGeneralGroupBox, "OutputPropertiesGeneralBufferOutput",
+                           p + "general.buffering", 8, 18, 380, 0, 0);
     OutputPropertiesGeneralBufferOutput->SetCmpLabelPosition(lpRight);
     OutputPropertiesGeneralLabelOutput =
         Bound<TZEB_CfgCombo>(OutputPropertiesGeneralGroupBox, "OutputPropertiesGeneralLabelOutput",
-                             p + "general.label_output_time", 8, 36, LabelWidth, EditWidth);
+                             p + "general.label_output_time", 8, 42, LabelWidth, EditWidth);
     OutputPropertiesFormatMaskGroupBox =
         Group(this, "OutputPropertiesFormatMaskGroupBox", {GroupLeft, 86, GroupWidth, 75});
     OutputPropertiesFormatMaskFillCharacter =
         Bound<TZEB_CfgCombo>(OutputPropertiesFormatMaskGroupBox, "OutputPropertiesFormatMaskFillCharacter",
-                             p + "format_mask.fill_chr", 8, 14, LabelWidth, EditWidth);
+                             p + "format_mask.fill_chr", 8, 18, LabelWidth, EditWidth);
     OutputPropertiesFormatMaskInfo =
         Bound<TZEB_CfgString>(OutputPropertiesFormatMaskGroupBox, "OutputPropertiesFormatMaskInfo",
-                              p + "format_mask.info", 8, 42, LabelWidth, EditWidth);
+                              p + "format_mask.info", 8, 46, LabelWidth, EditWidth);
     OutputPropertiesErrorStringGroupBox =
         Group(this, "OutputPropertiesErrorStringGroupBox", {GroupLeft, 170, GroupWidth, 104});
     OutputPropertiesErrorStringLength =
         Bound<TZEB_CfgNumeric>(OutputPropertiesErrorStringGroupBox, "OutputPropertiesErrorStringLength",
-                               p + "error_string.length", 8, 14, LabelWidth, 80);
+                               p + "error_string.length", 8, 18, LabelWidth, 80);
     OutputPropertiesErrorStringErrorState =
         Bound<TZEB_CfgCombo>(OutputPropertiesErrorStringGroupBox, "OutputPropertiesErrorStringErrorState",
-                             p + "error_string.error_state", 8, 70, LabelWidth, EditWidth);
+                             p + "error_string.error_state", 8, 74, LabelWidth, EditWidth);
     OutputPropertiesErrorStringOutputMode =
         Bound<TZEB_CfgCombo>(OutputPropertiesErrorStringGroupBox, "OutputPropertiesErrorStringOutputMode",
-                             p + "error_string.output_mode", 8, 42, LabelWidth, EditWidth);
+                             p + "error_string.output_mode", 8, 46, LabelWidth, EditWidth);
     OutputPropertiesTestStringGroupBox =
         Group(this, "OutputPropertiesTestStringGroupBox", {GroupLeft, 282, GroupWidth, TestStringOpen});
     OutputPropertiesTestStringEnabled =
         Bound<TZEB_CfgBit>(OutputPropertiesTestStringGroupBox, "OutputPropertiesTestStringEnabled",
-                           p + "test_string.activated", 8, 12, 380);
+                           p + "test_string.activated", 8, 16, 380, 0, 0);
     OutputPropertiesTestStringEnabled->SetCmpLabelPosition(lpRight);
     OutputPropertiesTestStringInfo =
         Bound<TZEB_CfgString>(OutputPropertiesTestStringGroupBox, "OutputPropertiesTestStringInfo",
-                              p + "test_string.info", 8, 38, LabelWidth, EditWidth);
+                              p + "test_string.info", 8, 42, LabelWidth, EditWidth);
     OutputPropertiesTestStringIntervall =
         Bound<TZEB_CfgNumeric>(OutputPropertiesTestStringGroupBox, "OutputPropertiesTestStringIntervall",
-                               p + "test_string.interval", 8, 68, LabelWidth, 80);
+                               p + "test_string.interval", 8, 70, LabelWidth, 80);
     OutputPropertiesTestStringIntervallUnit =
-        Unit(OutputPropertiesTestStringGroupBox, "OutputPropertiesTestStringIntervallUnit", "x10 s", 290, 76);
+        Unit(OutputPropertiesTestStringGroupBox, "OutputPropertiesTestStringIntervallUnit", "x10 s", 270, 76);
     OutputPropertiesOdetteGroupBox = Group(this, "OutputPropertiesOdetteGroupBox", {GroupLeft, 393, GroupWidth, 45});
     OdetteFilterConfigurationButton = PropertyButton(
         OutputPropertiesOdetteGroupBox, "OdetteFilterConfigurationErrorPanel", "OdetteFilterConfigurationErrorImage",
-        "OdetteFilterConfigurationButton", {307, 14, 117, 25}, OdetteFilterConfigurationErrorPanel);
+        "OdetteFilterConfigurationButton", {307, 16, 117, 25}, OdetteFilterConfigurationErrorPanel);
     OutputPropertiesSortGroupBox = Group(this, "OutputPropertiesSortGroupBox", {GroupLeft, 447, GroupWidth, 45});
     OutputPropertiesSortMethod = Bound<TZEB_CfgCombo>(OutputPropertiesSortGroupBox, "OutputPropertiesSortMethod",
-                                                      p + "sort.method", 8, 12, 110, 170);
+                                                      p + "sort.method", 8, 16, 110, 170);
     OutputPropertiesSortMethodCodeLengthListButton = PropertyButton(
         OutputPropertiesSortGroupBox, "OutputPropertiesSortMethodCodeLengthListErrorPanel",
         "OutputPropertiesSortMethodCodeLengthListErrorImage", "OutputPropertiesSortMethodCodeLengthListButton",
-        {307, 14, 117, 25}, OutputPropertiesSortMethodCodeLengthListErrorPanel);
+        {307, 16, 117, 25}, OutputPropertiesSortMethodCodeLengthListErrorPanel);
 
     connect(OdetteFilterConfigurationButton, &QPushButton::clicked, this,
             [this] { plat::RunGuarded([this] { OdetteFilterConfigurationButtonClick(); }); });
