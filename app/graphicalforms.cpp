@@ -3,6 +3,7 @@
 #include "formhost.h"
 #include "kmvformmodel.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -104,6 +105,7 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR61FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

@@ -5,8 +5,8 @@
 #include "devicetransfers.h"
 #include "formhost.h"
 #include "graphicalforms.h"
-#include "mainformfixture.h"
 #include "qt/treelist.h"
+#include "sampleprojectfixture.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
@@ -21,29 +21,7 @@
 
 #include <filesystem>
 
-namespace {
-
-class Dxr51InMainWindow : public MainFormFixture {
-protected:
-    void SetUp() override
-    {
-        MainFormFixture::SetUp();
-        CopyShipped("cfg_data");
-        CopyShipped("parastd");
-        // The program opens the DEFAULT project of its working folder when none was open before.
-        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
-        RegisterGraphicalForms();
-        Start();
-    }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
-        TFormHost::SetCurrent(nullptr);
-    }
-};
-
-} // namespace
+using Dxr51InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndTheSaveCommand)
 {

@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -193,9 +194,15 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
                                                          QStringLiteral("ToolButton"));
             button->setGeometry(left + i * (SlotButtonWidth + SlotSeparator), 3, SlotButtonWidth, SlotButtonHeight);
             button->setPopupMode(QToolButton::MenuButtonPopup);
-            button->setMenu(menu);
-            // Tool buttons take no focus: their menu opens under the mouse that pointed at them.
-            button->setFocusPolicy(Qt::NoFocus);
+            // Each button drops down the entries of its kind's menu through a menu of its own, so that a
+            // choice goes to the slot whose menu is open, however it was opened.
+            auto* own = new QMenu(button);
+            own->setObjectName(button->objectName() + QStringLiteral("Menu"));
+            own->addActions(menu->actions());
+            connect(own, &QMenu::aboutToShow, this,
+                    [this, button] { plat::RunGuarded([this, button] { OutputHeader1ToolButtonMouseMove(button); }); });
+            button->setMenu(own);
+            button->setFocusPolicy(Qt::TabFocus);
             button->setMouseTracking(true);
             button->installEventFilter(this);
             images->Bind(button, 0);
@@ -589,6 +596,15 @@ bool TDXR5xOutputPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove)
         plat::RunGuarded([this, watched] { OutputHeader1ToolButtonMouseMove(watched); });
+    // From the keyboard a slot's menu drops down as a combo box's does.
+    if (event->type() == QEvent::KeyPress && SlotOf(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space ||
+            (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+            static_cast<QToolButton*>(watched)->showMenu();
+            return true;
+        }
+    }
     return TFormPage::eventFilter(watched, event);
 }
 
