@@ -184,7 +184,8 @@ TEST(ShippedDescription, EveryDeviceGroupReadsAndWritesBack)
         std::string written = CfgDXR19Conversion::GroupImageToText(*image, group, start, start + size, list);
         EXPECT_EQ(group == "SC" ? testsupport::Sim19Device::scWrittenText : text, written);
     }
-    EXPECT_EQ(28u, blocks.size());
+    // Every group but "BG", which the description leaves out.
+    EXPECT_EQ(testsupport::Sim19Device::DefaultGroups().size() - 1, blocks.size());
 }
 
 } // namespace

@@ -30,10 +30,13 @@ struct Model {
 const Model kModels[] = {
     {"DXR51", 0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301"},
     {"DXR61", 0x610, "dxr61/dxr61v0100.cfg", "DXR61V0100"},
+    {"DXR64", 0x640, "dxr64/dxr64v0100.cfg", "DXR64V0100"},
     {"TQ20SSI", 0x1201, "tq20ssi/tq20ssiv0100.cfg", "TQ-20WNSSIV0100"},
     {"TQ20PB", 0x1202, "tq20pb/tq20pbv0100.cfg", "TQ-20WNPBV0100"},
     {"KMV47", 0x471, "kmv47/kmv47v0102.cfg", "KMV47V0102"},
     {"KMV44", 0x441, "kmv44/kmv44v0100.cfg", "KMV44V0100"},
+    {"DXR19", 0x190, "dxr19/DXR19T122_0002.cfg", "DXR19V102"},
+    {"DXR19QAV", 0x191, "dxr19qav/DXR19QAV134_0000.cfg", "DXR19QAVV134"},
 };
 
 void PrintTo(const Model& model, std::ostream* out)

@@ -6,7 +6,9 @@
 // OutputGlyphBackground, which the image lists leave transparent.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 inline const QColor OutputGlyphBackground{255, 0, 255};
@@ -21,3 +23,5 @@ QImage OutputBarcodePicture(int width, int height, const QColor& background = Ou
 // The glyph filled with the colour of its top-left pixel and the text written at (5, 5) in black, 12
 // points.
 QImage PaintOutputToken(const QImage& glyph, const QString& text);
+// The same in a font of the caller's with the text's top-left corner at.
+QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& font, const QPoint& at);

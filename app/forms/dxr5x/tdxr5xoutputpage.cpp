@@ -113,8 +113,10 @@ QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry, const QC
 
 } // namespace
 
-TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel)
-    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel)
+TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel,
+                                   QColor fieldbusColour)
+    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel),
+      fieldbusColour_(fieldbusColour)
 {
     OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
     for (int i = 0; i < OutputTitleGlyphs; ++i)
@@ -231,9 +233,12 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     AllMessagesInOneLine->move(3, 141);
     OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 170, 510, 115});
     OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, form.NeutralColour());
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, MonitorColour());
     OutputMonitorScrollBox->setWidget(OutputMonitorImage);
     OutputMonitorScrollBox->setWidgetResizable(false);
+    if (fieldbusColour.isValid())
+        for (QWidget* painted : {static_cast<QWidget*>(OutputMonitorScrollBox), OutputMonitorScrollBox->viewport()})
+            SetControlColour(painted, fieldbusColour);
 
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
@@ -413,6 +418,11 @@ std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, in
     return state;
 }
 
+QColor TDXR5xOutputPage::MonitorColour() const
+{
+    return fieldbusColour_.isValid() ? fieldbusColour_ : Form().NeutralColour();
+}
+
 void TDXR5xOutputPage::DrawMonitor()
 {
     TOutputMonitorInput input;
@@ -431,7 +441,7 @@ void TDXR5xOutputPage::DrawMonitor()
     input.labelWidth = LabelBigImageList->Width();
     const TOutputMonitor monitor = LayOutOutputMonitor(input);
 
-    const QColor background = Form().NeutralColour();
+    const QColor background = MonitorColour();
     OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
     plat::Canvas& canvas = OutputMonitorImage->canvas();
     canvas.brush = {background, plat::BrushStyle::Solid};
