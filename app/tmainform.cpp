@@ -1277,8 +1277,8 @@ void TMainForm::PageControlToolsMouseUp()
         // A click that chose the page has opened the viewer through the change handler already.
         if (!pageChanged)
             ViewerValueGraphicExecute();
-    } else if (page == PageControlBoot) {
-        // The boot library takes the port itself while the dialog is open.
+    } else if (page == PageControlBoot && !(deviceTransfers && deviceTransfers->Running())) {
+        // The boot library takes the port itself while the dialog is open; not while a transfer uses it.
         ShowBootDialog(*this, this, BootOptionsAccessForm);
     }
 }
