@@ -54,7 +54,9 @@ TEST_F(Dxr14Form, SizesItselfIntoTheMainWindowAndCentresItsPages)
     form->FrameWindow()->resize(form->FrameWindow()->width(), 500 + form->FrameWindow()->height() - form->height());
     form->FormResize();
     ASSERT_EQ(form->height(), 500);
-    EXPECT_EQ(form->GraphicConfigPageControl->y(), 34);
+    // Centred 15 pixels above the middle, taller by a second row of tabs.
+    EXPECT_GT(form->GraphicConfigPageControl->height(), 401);
+    EXPECT_EQ(form->GraphicConfigPageControl->y(), (500 - form->GraphicConfigPageControl->height()) / 2 - 15);
     EXPECT_EQ(form->GraphicConfigPageControl->count(), 9);
 }
 

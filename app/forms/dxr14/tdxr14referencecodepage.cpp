@@ -65,8 +65,8 @@ TDXR14ReferenceCodePage::TDXR14ReferenceCodePage(TGraphicConfigFormBase& form, c
                                     name + QStringLiteral("CodeInfoErrorImage"), {60, 74 + top, 148, 25}, box);
         c.info = Named<QLineEdit>(c.infoPanel.panel, name + QStringLiteral("CodeInfo"), {16, 2, 130, 21});
         c.comparePanel = AddValuePanel(box, name + QStringLiteral("CompareErrorPanel"),
-                                       name + QStringLiteral("CompareErrorImage"), {244, 60 + top, 140, 25}, box);
-        c.compare = Named<QComboBox>(c.comparePanel.panel, name + QStringLiteral("Compare"), {16, 2, 122, 21});
+                                       name + QStringLiteral("CompareErrorImage"), {244, 60 + top, 150, 25}, box);
+        c.compare = Named<QComboBox>(c.comparePanel.panel, name + QStringLiteral("Compare"), {16, 2, 132, 21});
         for (QComboBox* list : {c.type, c.compare})
             connect(list, &QComboBox::activated, this,
                     [this, list] { plat::RunGuarded([&] { ChangeReferenceCodeParameterExecute(list); }); });

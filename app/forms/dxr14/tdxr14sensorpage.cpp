@@ -59,8 +59,8 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
                                             Numbered(k, "InvertSignalErrorImage"), {107, 18, 31, 17}, box);
         s.invertSignal = Named<QCheckBox>(s.invertSignalPanel.panel, Numbered(k, "InvertSignal"), {16, 1, 15, 15});
         s.invertSignalLabel = Named<QLabel>(box, Numbered(k, "InvertSignalLabel"), {140, 19, 300, 15});
-        const auto pair = [&](TimePair& p, const char* name, const char* panelName, int left, int maxLength,
-                              int range) {
+        const auto pair = [&](TimePair& p, const char* name, const char* panelName, int left, int maxLength, int range,
+                              int labelWidth) {
             p.panel = AddValuePanel(box, Numbered(k, panelName), Numbered(k, panelName).replace("Panel", "Image"),
                                     {left, 100, 82, 39}, box);
             p.trackBar = Named<QSlider>(p.panel.panel, Numbered(k, name) + QStringLiteral("TrackBar"), {16, 0, 70, 20});
@@ -69,7 +69,7 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
             p.trackBar->setPageStep(range >= 1000 ? 10 : 1);
             p.edit = Named<QLineEdit>(p.panel.panel, Numbered(k, name) + QStringLiteral("Edit"), {22, 16, 58, 21});
             // Below the panel: above it runs the diagram's time axis.
-            p.label = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("Label"), {left + 4, 140, 104, 16});
+            p.label = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("Label"), {left + 4, 140, labelWidth, 16});
             p.label->setAutoFillBackground(true);
             p.unit = Named<QLabel>(box, Numbered(k, name) + QStringLiteral("UnitLabel"), {left + 82, 122, 30, 15});
             p.unit->setText(QStringLiteral("ms"));
@@ -78,8 +78,9 @@ TDXR14SensorPage::TDXR14SensorPage(TGraphicConfigFormBase& form, const TDXR14Pag
             InstallDigitEdit(
                 p.edit, maxLength, [this, &p] { EditExit(p); }, [this, &p] { EditExit(p); });
         };
-        pair(s.debounce, "DebounceTime", "DebounceTimeErrorPanel", 200, 3, DebounceRange);
-        pair(s.delayOff, "DelayOffTime", "DelayOffTimeTrackBarErrorPanel", 310, 4, DelayOffRange);
+        pair(s.debounce, "DebounceTime", "DebounceTimeErrorPanel", 200, 3, DebounceRange, 104);
+        // The longer caption has the room up to the link picture.
+        pair(s.delayOff, "DelayOffTime", "DelayOffTimeTrackBarErrorPanel", 310, 4, DelayOffRange, 124);
         s.link = NamedPicture(box, Numbered(k, "LinkToControlPageImage"), {450, 40, 70, 110});
         s.link->setCursor(Qt::PointingHandCursor);
         connect(s.link, &plat::PictureWidget::mouseUp, this, [this, k] {

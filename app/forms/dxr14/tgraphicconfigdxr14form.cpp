@@ -14,18 +14,18 @@
 #include "tdxr14switchpage.h"
 #include "tframingpropertiesform.h"
 
+#include "qt/multirowtabs.h"
+
 #include <QTabWidget>
 
 TGraphicConfigDXR14Form::TGraphicConfigDXR14Form(QWidget* parent) : TGraphicConfigFormBase(parent)
 {
     setObjectName("GraphicConfigDXR14Form");
     resize(585, 602);
-    GraphicConfigPageControl = new QTabWidget(this);
+    // Nine tabs do not fit one row of 560 pixels: they wrap onto rows, every caption whole.
+    GraphicConfigPageControl = new plat::MultiRowTabWidget(this);
     GraphicConfigPageControl->setObjectName("GraphicConfigPageControl");
-    GraphicConfigPageControl->resize(560, 401);
-    // Nine tabs do not fit one row of 560 pixels: the row scrolls rather than cut the captions.
-    GraphicConfigPageControl->setUsesScrollButtons(true);
-    GraphicConfigPageControl->setElideMode(Qt::ElideNone);
+    GraphicConfigPageControl->resize(PageControlSize);
     GraphicConfigPageControl->setIconSize(QSize(16, 16));
     SetPageControl(GraphicConfigPageControl);
 
@@ -60,6 +60,9 @@ void TGraphicConfigDXR14Form::InitLanguageExecute(QObject*)
     ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_14_name"}});
     for (TFormPage* page : PageList())
         page->InitLanguage();
+    // The pages are laid out below one row of tabs.
+    static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->FitRows(PageControlSize, 1);
+    FormResize();
 }
 
 void TGraphicConfigDXR14Form::InitComponentExecute(QObject*)

@@ -7,6 +7,8 @@
 #include "dxr14pages.h"
 #include "tgraphicconfigformbase.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +18,7 @@ class TGraphicConfigDXR14Form : public TGraphicConfigFormBase {
     Q_OBJECT
 public:
     static constexpr std::uint16_t TypeCode = 0x140;
+    static constexpr QSize PageControlSize{560, 401};
 
     explicit TGraphicConfigDXR14Form(QWidget* parent = nullptr);
 
