@@ -27,6 +27,7 @@ class TDXR19PropertyDialog : public TPropertyDialogBase {
     Q_OBJECT
 public:
     const TBindingTable& Bindings() const { return bindings_; }
+    const TCaptionTable& Captions() const { return captions_; }
     // Set once the first showing has bound the controls; couplings between values act from then on.
     bool DialogShown() const { return dialogShown_; }
 
