@@ -70,6 +70,14 @@ QLabel* TDXR19PropertyDialog::Unit(QWidget* parent, const char* name, const char
     return label;
 }
 
+QLabel* TDXR19PropertyDialog::UnitBehind(const QWidget* control, const char* text)
+{
+    QLabel* label = Unit(control->parentWidget(),
+                         (control->objectName() + QStringLiteral("UnitLabel")).toUtf8().constData(), text, 0, 0);
+    label->move(control->geometry().right() + 4, control->y() + (control->height() - label->height()) / 2);
+    return label;
+}
+
 QPushButton* TDXR19PropertyDialog::PropertyButton(QWidget* parent, const char* panel, const char* image,
                                                   const char* button, const QRect& geometry, TStateMarker& marker)
 {

@@ -66,6 +66,8 @@ protected:
         return control;
     }
     static QLabel* Unit(QWidget* parent, const char* name, const char* text, int x, int y);
+    // The unit right of a control, named after it.
+    static QLabel* UnitBehind(const QWidget* control, const char* text);
     // A button on its marker panel at geometry, captioned "properties".
     QPushButton* PropertyButton(QWidget* parent, const char* panel, const char* image, const char* button,
                                 const QRect& geometry, TStateMarker& marker);

@@ -22,7 +22,7 @@ TGraphicConfigDXR19AutofocusAdjForm::TGraphicConfigDXR19AutofocusAdjForm(QWidget
     Distance->SetCmpRadioGroupColumn(2);
     DistanceFix = Bound<TZEB_CfgNumeric>(AdjustmentGroupBox, "DistanceFix", "oem_focus.autofocus.adjustment.fix_dist",
                                          8, 70, 200, 80);
-    DistanceFixUnitLabel = Unit(AdjustmentGroupBox, "DistanceFixUnitLabel", "mm", 320, 76);
+    DistanceFixUnitLabel = UnitBehind(DistanceFix, "mm");
     Caption(this, "CONFIGURATION", "oem_focus.autofocus.adjustment");
 }
 

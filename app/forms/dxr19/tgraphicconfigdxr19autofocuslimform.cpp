@@ -5,28 +5,34 @@
 
 #include <QGroupBox>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int ColumnWidth = 250;
-constexpr int PairHeight = 56;
+constexpr int ColumnWidth = 376;
+constexpr int PairHeight = 52;
 constexpr int Gap = 6;
+constexpr int SpaceRow = 28;
+constexpr int PictureHeight = 290;
+// The outer box and the buttons below it.
+constexpr int BelowGroup = 57;
 
 } // namespace
 
 TGraphicConfigDXR19AutofocusLimForm::TGraphicConfigDXR19AutofocusLimForm(QWidget* parent, bool qav)
     : TDXR19PropertyDialog(parent, qav ? "GraphicConfigDXR19QAVAutofocusLimForm" : "GraphicConfigDXR19AutofocusLimForm",
-                           QString(), QSize(454, 368))
+                           QString(), QSize(580, 400))
 {
     const std::string p = "oem_focus.autofocus.limits.";
-    GroupBox5 = Group(this, "GroupBox5", {10, 7, 435, 314});
+    GroupBox5 = Group(this, "GroupBox5", {10, 7, 560, 0});
     int top = 14;
     const auto pair = [&](const char* box, const char* minName, const char* maxName, const std::string& path,
                           const char* unit, TZEB_CfgNumeric*& minimum, TZEB_CfgNumeric*& maximum) {
         QGroupBox* group = Group(GroupBox5, box, {8, top, ColumnWidth, PairHeight});
-        minimum = Bound<TZEB_CfgNumeric>(group, minName, path + ".min", 2, 20, 44, 52);
-        Unit(group, (std::string(minName) + "Unit").c_str(), unit, 104, 26);
-        maximum = Bound<TZEB_CfgNumeric>(group, maxName, path + ".max", 124, 20, 44, 52);
-        Unit(group, (std::string(maxName) + "Unit").c_str(), unit, 226, 26);
+        minimum = Bound<TZEB_CfgNumeric>(group, minName, path + ".min", 4, 18, 66, 64);
+        UnitBehind(minimum, unit);
+        maximum = Bound<TZEB_CfgNumeric>(group, maxName, path + ".max", 188, 18, 66, 64);
+        UnitBehind(maximum, unit);
         Caption(group, "CONFIGURATION", path);
         top += PairHeight + Gap;
         return group;
@@ -38,12 +44,11 @@ TGraphicConfigDXR19AutofocusLimForm::TGraphicConfigDXR19AutofocusLimForm(QWidget
         OSCAngleGroupBox =
             pair("OSCAngleGroupBox", "OSCAngleMin", "OSCAngleMax", p + "osc_angle", "°", OSCAngleMin, OSCAngleMax);
     }
-    SpaceGroupBox = Group(GroupBox5, "SpaceGroupBox", {8, top, ColumnWidth, 124});
-    const auto space = [this](const char* name, const char* member, int row) {
-        auto* control = Bound<TZEB_CfgNumeric>(SpaceGroupBox, name,
-                                               std::string("oem_focus.autofocus.limits.auto_foc_space.") + member, 2,
-                                               18 + 26 * row, 120, 70);
-        Unit(SpaceGroupBox, (std::string(name) + "Unit").c_str(), "mm", 216, 24 + 26 * row);
+    SpaceGroupBox = Group(GroupBox5, "SpaceGroupBox", {8, top, ColumnWidth, 26 + 4 * SpaceRow});
+    const auto space = [this, &p](const char* name, const char* member, int row) {
+        auto* control = Bound<TZEB_CfgNumeric>(SpaceGroupBox, name, p + "auto_foc_space." + member, 4,
+                                               18 + SpaceRow * row, 150, 70);
+        UnitBehind(control, "mm");
         return control;
     };
     SpaceY1 = space("SpaceY1", "y1", 0);
@@ -52,6 +57,10 @@ TGraphicConfigDXR19AutofocusLimForm::TGraphicConfigDXR19AutofocusLimForm(QWidget
     SpaceZ2 = space("SpaceZ2", "z2", 3);
     Caption(SpaceGroupBox, "CONFIGURATION", p + "auto_foc_space");
     Image1 = Illustration(GroupBox5, "Image1", qav ? "dxr19qav_autofocus_limits.png" : "dxr19_autofocus_limits.png",
-                          {ColumnWidth + 14, 10});
+                          {ColumnWidth + 16, 14});
+
+    const int height = std::max(SpaceGroupBox->geometry().bottom() + 9, 14 + PictureHeight + 8);
+    GroupBox5->resize(GroupBox5->width(), height);
+    SetDialogHeight(GroupBox5->y() + height + BelowGroup);
     Caption(this, "CONFIGURATION", "oem_focus.autofocus.limits");
 }

@@ -6,43 +6,58 @@
 
 #include <QGroupBox>
 
+namespace {
+
+constexpr int GroupWidth = 549;
+constexpr int LabelWidth = 130;
+constexpr int EditWidth = 60;
+constexpr int SecondColumn = 290;
+
+} // namespace
+
 TGraphicConfigDXR19AutofocusOptForm::TGraphicConfigDXR19AutofocusOptForm(QWidget* parent)
-    : TDXR19PropertyDialog(parent, "GraphicConfigDXR19AutofocusOptForm", QString(), QSize(454, 322))
+    : TDXR19PropertyDialog(parent, "GraphicConfigDXR19AutofocusOptForm", QString(), QSize(580, 325))
 {
     const std::string p = "oem_focus.autofocus.optimization.";
-    OptimatinsGroupBox = Group(this, "OptimatinsGroupBox", {10, 7, 435, 262});
+    OptimatinsGroupBox = Group(this, "OptimatinsGroupBox", {10, 7, GroupWidth + 16, 262});
     OptimationDelayOfFocusadjustmentGroupBox =
-        Group(OptimatinsGroupBox, "OptimationDelayOfFocusadjustmentGroupBox", {8, 14, 419, 58});
+        Group(OptimatinsGroupBox, "OptimationDelayOfFocusadjustmentGroupBox", {8, 14, GroupWidth, 58});
     QGroupBox* delay = OptimationDelayOfFocusadjustmentGroupBox;
-    OptimationDelayOfFocusadjustmentTimeout = Bound<TZEB_CfgNumeric>(delay, "OptimationDelayOfFocusadjustmentTimeout",
-                                                                     p + "delay_of_foc_change.timeout", 4, 22, 90, 60);
-    Unit(delay, "OptimationDelayOfFocusadjustmentTimeoutUnit", " x10 ms", 176, 28);
-    OptimationDelayOfFocusadjustmentHysteresis = Bound<TZEB_CfgNumeric>(
-        delay, "OptimationDelayOfFocusadjustmentHysteresis", p + "delay_of_foc_change.hysteriese", 226, 22, 90, 60);
-    Unit(delay, "OptimationDelayOfFocusadjustmentHysteresisUnit", "mm", 396, 28);
+    OptimationDelayOfFocusadjustmentTimeout =
+        Bound<TZEB_CfgNumeric>(delay, "OptimationDelayOfFocusadjustmentTimeout", p + "delay_of_foc_change.timeout", 4,
+                               22, LabelWidth, EditWidth);
+    UnitBehind(OptimationDelayOfFocusadjustmentTimeout, " x10 ms");
+    OptimationDelayOfFocusadjustmentHysteresis =
+        Bound<TZEB_CfgNumeric>(delay, "OptimationDelayOfFocusadjustmentHysteresis",
+                               p + "delay_of_foc_change.hysteriese", SecondColumn, 22, LabelWidth, EditWidth);
+    UnitBehind(OptimationDelayOfFocusadjustmentHysteresis, "mm");
     OptimationDeepOfFocusOptimizationGroupBox =
-        Group(OptimatinsGroupBox, "OptimationDeepOfFocusOptimizationGroupBox", {8, 78, 419, 58});
+        Group(OptimatinsGroupBox, "OptimationDeepOfFocusOptimizationGroupBox", {8, 78, GroupWidth, 58});
     QGroupBox* depth = OptimationDeepOfFocusOptimizationGroupBox;
-    OptimationDeepOfFocusOptimizationMin =
-        Bound<TZEB_CfgNumeric>(depth, "OptimationDeepOfFocusOptimizationMin", p + "depth_of_field.min", 4, 22, 90, 60);
-    Unit(depth, "OptimationDeepOfFocusOptimizationMinUnit", "mm", 176, 28);
-    OptimationDeepOfFocusOptimizationMax = Bound<TZEB_CfgNumeric>(depth, "OptimationDeepOfFocusOptimizationMax",
-                                                                  p + "depth_of_field.max", 226, 22, 90, 60);
-    Unit(depth, "OptimationDeepOfFocusOptimizationMaxUnit", "mm", 396, 28);
+    OptimationDeepOfFocusOptimizationMin = Bound<TZEB_CfgNumeric>(
+        depth, "OptimationDeepOfFocusOptimizationMin", p + "depth_of_field.min", 4, 22, LabelWidth, EditWidth);
+    UnitBehind(OptimationDeepOfFocusOptimizationMin, "mm");
+    OptimationDeepOfFocusOptimizationMax =
+        Bound<TZEB_CfgNumeric>(depth, "OptimationDeepOfFocusOptimizationMax", p + "depth_of_field.max", SecondColumn,
+                               22, LabelWidth, EditWidth);
+    UnitBehind(OptimationDeepOfFocusOptimizationMax, "mm");
     OptimationPreferedFocustierGroupBox =
-        Group(OptimatinsGroupBox, "OptimationPreferedFocustierGroupBox", {8, 142, 419, 112});
+        Group(OptimatinsGroupBox, "OptimationPreferedFocustierGroupBox", {8, 142, GroupWidth, 112});
     QGroupBox* preferred = OptimationPreferedFocustierGroupBox;
     OptimationPreferedFocustierActive = Bound<TZEB_CfgBit>(preferred, "OptimationPreferedFocustierActive",
                                                            p + "distance_messurement.active", 4, 20, 380, 0, 0);
+    OptimationPreferedFocustierActive->SetCmpLabelPosition(lpRight);
     OptimationPreferedFocustierSourceOfDistance =
         Bound<TZEB_CfgRadioGroup>(preferred, "OptimationPreferedFocustierSourceOfDistance",
-                                  p + "distance_messurement.source_of_dist", 4, 42, 0, 390, 34);
+                                  p + "distance_messurement.source_of_dist", 4, 42, 0, GroupWidth - 24, 34);
     OptimationPreferedFocustierSourceOfDistance->SetCmpRadioGroupColumn(3);
     OptimationPreferedFocustierSmoothActive =
         Bound<TZEB_CfgBit>(preferred, "OptimationPreferedFocustierSmoothActive",
-                           p + "distance_messurement.smooth_active", 4, 82, 160, 0, 0);
-    OptimationPreferedFocustierSmoothLength = Bound<TZEB_CfgNumeric>(
-        preferred, "OptimationPreferedFocustierSmoothLength", p + "distance_messurement.length", 206, 80, 130, 60);
+                           p + "distance_messurement.smooth_active", 4, 82, 190, 0, 0);
+    OptimationPreferedFocustierSmoothActive->SetCmpLabelPosition(lpRight);
+    OptimationPreferedFocustierSmoothLength =
+        Bound<TZEB_CfgNumeric>(preferred, "OptimationPreferedFocustierSmoothLength", p + "distance_messurement.length",
+                               SecondColumn, 80, LabelWidth, EditWidth);
 
     Caption(this, "CONFIGURATION", "oem_focus.autofocus.optimization");
     Caption(delay, "CONFIGURATION", p + "delay_of_foc_change");

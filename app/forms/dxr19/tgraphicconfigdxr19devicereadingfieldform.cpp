@@ -6,18 +6,18 @@
 
 namespace {
 
-constexpr int LabelWidth = 130;
+constexpr int LabelWidth = 150;
 constexpr int EditWidth = 50;
-constexpr int Column = 200;
+constexpr int Column = 225;
 
 } // namespace
 
 TGraphicConfigDXR19DeviceReadingFieldForm::TGraphicConfigDXR19DeviceReadingFieldForm(QWidget* parent)
-    : TDXR19PropertyDialog(parent, "GraphicConfigDXR19DeviceReadingFieldForm", QString(), QSize(630, 115))
+    : TDXR19PropertyDialog(parent, "GraphicConfigDXR19DeviceReadingFieldForm", QString(), QSize(700, 115))
 {
     const std::string p = "oem_focus.distance_config.distance1.";
     QGroupBox* box = GraphicConfigDXR19DeviceReadingFieldGroupBox =
-        Group(this, "GraphicConfigDXR19DeviceReadingFieldGroupBox", {10, 7, 610, 54});
+        Group(this, "GraphicConfigDXR19DeviceReadingFieldGroupBox", {10, 7, 680, 54});
     Distance1OscilatedMirrorAmplitude = Bound<TZEB_CfgNumeric>(box, "Distance1OscilatedMirrorAmplitude",
                                                                p + "om_amplitude", 4, 16, LabelWidth, EditWidth);
     Distance1MinimumCodePosition = Bound<TZEB_CfgNumeric>(box, "Distance1MinimumCodePosition", p + "min_code_poition",

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int RowTop = 46;
-constexpr int RowHeight = 36;
+constexpr int LineHeight = 36;
 constexpr int RowWidth = 560;
 constexpr int FirstColumn = 110;
 constexpr int ColumnWidth = 110;
@@ -18,7 +18,7 @@ constexpr int EditWidth = 60;
 
 TGraphicConfigDXR19FocuDistanceCfgForm::TGraphicConfigDXR19FocuDistanceCfgForm(QWidget* parent)
     : TDXR19PropertyDialog(parent, "GraphicConfigDXR19FocuDistanceCfgForm", QString(),
-                           QSize(RowWidth + 20, RowTop + DistanceCount * RowHeight + 50))
+                           QSize(RowWidth + 20, RowTop + DistanceCount * LineHeight + 50))
 {
     const std::string first = "oem_focus.distance_config.distance1.";
     const auto header = [this, &first](const char* name, const char* member, int column) {
@@ -40,7 +40,7 @@ TGraphicConfigDXR19FocuDistanceCfgForm::TGraphicConfigDXR19FocuDistanceCfgForm(Q
         const std::string number = std::to_string(n + 1);
         const std::string name = "Distance" + number;
         const std::string path = "oem_focus.distance_config.distance" + number;
-        d.box = Group(this, (name + "GroupBox").c_str(), {10, RowTop + n * RowHeight, RowWidth, RowHeight - 2});
+        d.box = Group(this, (name + "GroupBox").c_str(), {10, RowTop + n * LineHeight, RowWidth, LineHeight - 2});
         d.label = new QLabel(d.box);
         d.label->setObjectName(QString::fromStdString(name + "Label"));
         d.label->setGeometry(8, 8, FirstColumn - 12, 20);
@@ -50,7 +50,7 @@ TGraphicConfigDXR19FocuDistanceCfgForm::TGraphicConfigDXR19FocuDistanceCfgForm(Q
                                           FirstColumn - 20 + column * ColumnWidth, 4, 0, EditWidth);
         };
         d.focusPosition = value("FocusPosition", "focus_position", 0);
-        Unit(d.box, (name + "FocusPositionUnitLabel").c_str(), "mm", FirstColumn + EditWidth + 4, 11);
+        UnitBehind(d.focusPosition, "mm");
         d.amplitude = value("OscilatedMirrorAmplitude", "om_amplitude", 1);
         d.minimum = value("MinimumCodePosition", "min_code_poition", 2);
         d.maximum = value("MaximumCodePosition", "max_code_poition", 3);

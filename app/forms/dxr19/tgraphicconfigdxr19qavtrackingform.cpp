@@ -19,7 +19,7 @@ TGraphicConfigDXR19QAVTrackingForm::TGraphicConfigDXR19QAVTrackingForm(QWidget* 
     TrackingGroupBox = Group(this, "TrackingGroupBox", {10, 10, 435, 143});
     Focus = Bound<TZEB_CfgNumeric>(TrackingGroupBox, "Focus", p + "focus", 4, 15, LabelWidth, EditWidth);
     Object = Bound<TZEB_CfgNumeric>(TrackingGroupBox, "Object", p + "object", 4, 45, LabelWidth, EditWidth);
-    ToleranceMode = Bound<TZEB_CfgCombo>(TrackingGroupBox, "ToleranceMode", p + "mode", 4, 75, LabelWidth, 150);
+    ToleranceMode = Bound<TZEB_CfgCombo>(TrackingGroupBox, "ToleranceMode", p + "mode", 4, 75, LabelWidth, 140);
     FixTolerance =
         Bound<TZEB_CfgNumeric>(TrackingGroupBox, "FixTolerance", p + "fix_tolerance", 4, 105, LabelWidth, EditWidth);
     Caption(this, "CONFIGURATION", "oem_sensor.tracking");

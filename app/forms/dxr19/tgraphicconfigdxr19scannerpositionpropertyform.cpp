@@ -10,7 +10,7 @@ namespace {
 constexpr int LabelWidth = 110;
 constexpr int EditWidth = 70;
 constexpr int Row = 30;
-constexpr int PictureLeft = 228;
+constexpr int PictureLeft = 244;
 
 } // namespace
 
@@ -19,11 +19,11 @@ TGraphicConfigDXR19ScannerPositionPropertyForm::TGraphicConfigDXR19ScannerPositi
     : TDXR19PropertyDialog(parent,
                            qav ? "GraphicConfigDXR19QAVScannerPositionPropertyForm"
                                : "GraphicConfigDXR19ScannerPositionPropertyForm",
-                           QString(), QSize(454, 290))
+                           QString(), QSize(480, 290))
 {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->setGeometry(10, 8, 435, 230);
+    PageControl1->setGeometry(10, 8, 460, 230);
     Koordinate = new QWidget;
     Koordinate->setObjectName("Koordinate");
     Angle = new QWidget;
@@ -34,8 +34,7 @@ TGraphicConfigDXR19ScannerPositionPropertyForm::TGraphicConfigDXR19ScannerPositi
 
     const auto value = [this](QWidget* sheet, const char* name, const std::string& path, const char* unit, int row) {
         auto* control = Bound<TZEB_CfgNumeric>(sheet, name, path, 4, 12 + row * Row, LabelWidth, EditWidth);
-        Unit(sheet, (std::string(name) + "UnitLabel").c_str(), unit, 4 + 18 + LabelWidth + EditWidth + 8,
-             18 + row * Row);
+        UnitBehind(control, unit);
         return control;
     };
     const std::string angle = "oem_device.scn_pos.angle.";
