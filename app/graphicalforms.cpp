@@ -2,9 +2,11 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
+#include "tgraphicconfigdxr14form.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -107,6 +109,8 @@ void RegisterGraphicalForms()
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
     RegisterDXR61FormClass();
+    RegisterDXR64FormClass();
+    RegisterDXR14FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

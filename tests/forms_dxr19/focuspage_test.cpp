@@ -96,7 +96,7 @@ TEST_F(FocusPage, TheTriggerSourceLaysOutThePageAndRebindsTheDelay)
         }
         for (const QPushButton* jump : {page->FocusTiersOscilatingMirrorButton, page->FocusTiersSensorModesButton})
             if (!jump->isHidden()) {
-                EXPECT_EQ(jump->x(), 431);
+                EXPECT_EQ(jump->x(), 411);
             }
     }
     // The delay edits the autofocus mode now, and says so to the main window.

@@ -21,7 +21,9 @@ namespace {
 
 constexpr int PanelWidth = 160;
 constexpr int BoxGap = 9;
-constexpr int JumpButtonLeft = 431;
+// Wide enough for "Oscillating mirror" in the UI font, its right edge inside the trigger box.
+constexpr int JumpButtonLeft = 411;
+constexpr int JumpButtonWidth = 115;
 
 using Show = TFocusTriggerLayout::Show;
 
@@ -46,9 +48,9 @@ TDXR19FocusPage::TDXR19FocusPage(TGraphicConfigFormBase& form, const TDXR19Pages
     FocusTriggerTimerUnitLabel = Unit(FocusTriggerGroupBox, "FocusTriggerTimerUnitLabel", "x 10 ms", 300, 63);
     FocusTriggerDelay = Placed<TZEB_CfgCombo>(FocusTriggerGroupBox, "FocusTriggerDelay", 8, 100, 170, 200);
     FocusTiersOscilatingMirrorButton =
-        LinkButton(FocusTriggerGroupBox, "FocusTiersOscilatingMirrorButton", {JumpButtonLeft, 20, 95, 27});
+        LinkButton(FocusTriggerGroupBox, "FocusTiersOscilatingMirrorButton", {JumpButtonLeft, 20, JumpButtonWidth, 27});
     FocusTiersSensorModesButton =
-        LinkButton(FocusTriggerGroupBox, "FocusTiersSensorModesButton", {JumpButtonLeft, 20, 95, 27});
+        LinkButton(FocusTriggerGroupBox, "FocusTiersSensorModesButton", {JumpButtonLeft, 20, JumpButtonWidth, 27});
 
     FocusAutofocusGroupBox = Named<QGroupBox>(Sheet(), "FocusAutofocusGroupBox", {10, 105, 532, 64});
     const auto property = [this](QGroupBox* box, const char* panel, const char* image, const char* button, int left,

@@ -2,8 +2,9 @@
 
 #include "captiontable.h"
 #include "dialogopener.h"
-#include "dxr5xoutputpictures.h"
 #include "langtext.h"
+#include "outputdrawing.h"
+#include "outputpictures.h"
 #include "parameterstate.h"
 #include "qt/canvas.h"
 #include "qt/cursorguard.h"

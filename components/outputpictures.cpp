@@ -1,4 +1,4 @@
-#include "dxr5xoutputpictures.h"
+#include "outputpictures.h"
 
 #include "qt/canvas.h"
 
@@ -247,6 +247,16 @@ QImage OutputLabelGlyph(int index)
     return Drawn(LabelDrawings(), index);
 }
 
+QImage OutputTitleGlyph(int index, int count)
+{
+    return OutputTitleGlyph(index == count - 1 ? OutputTitleGlyphs - 1 : index);
+}
+
+QImage OutputLabelGlyph(int index, int count)
+{
+    return OutputLabelGlyph(index == count - 1 ? OutputLabelGlyphs - 1 : index);
+}
+
 QImage OutputBarcodePicture(int width, int height, const QColor& background)
 {
     QImage image = Blank(width, height);
@@ -279,25 +289,4 @@ QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& f
     c.fontColor = Ink;
     c.TextOut(at.x(), at.y(), text);
     return image;
-}
-
-void DrawOutputCallout(plat::Canvas& canvas, const TOutputCallout& callout, const QColor& background,
-                       const QColor& colour)
-{
-    canvas.brush = {background, plat::BrushStyle::Solid};
-    canvas.pen = {};
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    canvas.pen.color = colour;
-    std::vector<QPoint> outline;
-    for (const TPoint& p : callout.outline)
-        outline.emplace_back(p.x, p.y);
-    canvas.Polyline(outline);
-    canvas.brush.color = colour;
-    canvas.FloodFill(callout.seed.x, callout.seed.y, colour, plat::FillStyle::Border);
-    canvas.brush.color = background;
-    if (callout.clearLine) {
-        canvas.pen.color = background;
-        canvas.MoveTo(callout.clearLine->first.x, callout.clearLine->first.y);
-        canvas.LineTo(callout.clearLine->second.x, callout.clearLine->second.y);
-    }
 }
