@@ -4,6 +4,7 @@
 #include "formhost.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
+#include "support/qt/textfit.h"
 #include "tdxr19decodepage.h"
 #include "tdxr19devicepage.h"
 #include "tdxr19focuspage.h"
@@ -39,6 +40,8 @@ protected:
     }
     TGraphicConfigDXR19Form* form = nullptr;
 };
+
+class SampleFocusPage : public Dxr19SampleFixture {};
 
 class QavFocusPage : public FocusPage {
 protected:
@@ -97,7 +100,11 @@ TEST_F(FocusPage, TheTriggerSourceLaysOutThePageAndRebindsTheDelay)
         for (const QPushButton* jump : {page->FocusTiersOscilatingMirrorButton, page->FocusTiersSensorModesButton})
             if (!jump->isHidden()) {
                 EXPECT_EQ(jump->x(), 411);
+                EXPECT_TRUE(page->FocusTriggerGroupBox->rect().contains(jump->geometry()));
             }
+        // Every layout holds its texts whole.
+        for (const testsupport::CutText& cut : testsupport::CutTexts(*page->Sheet()))
+            ADD_FAILURE() << testsupport::Describe(cut).toStdString();
     }
     // The delay edits the autofocus mode now, and says so to the main window.
     page->FocusTriggerDelay->SetCmpValueActual(2);
@@ -237,4 +244,15 @@ TEST_F(QavFocusPage, TheQavOpensItsOwnLimitsAndScannerPositionDialogs)
                                                "oem_device.scn_pos.coordinate.c_z"}));
     // OK without an edit sends nothing.
     EXPECT_TRUE(main.changes.empty());
+}
+
+TEST_F(SampleFocusPage, TheAutofocusTriggerIsDrawnForAReviewer)
+{
+    TGraphicConfigDXR19Form* form = Open();
+    ASSERT_NE(form, nullptr);
+    TDXR19FocusPage* page = form->Pages().focus;
+    Set("OEM_FOCUS.TRIGGER.SOURCE", "5");
+    page->DisplayPageFocusExecute();
+    ASSERT_FALSE(page->FocusAutofocusGroupBox->isHidden());
+    EXPECT_FALSE(Render(form, page->Sheet(), "dxr19_focus_autofocus.png").isNull());
 }
