@@ -246,7 +246,7 @@ TEST_F(QavFocusPage, TheQavOpensItsOwnLimitsAndScannerPositionDialogs)
     EXPECT_TRUE(main.changes.empty());
 }
 
-TEST_F(SampleFocusPage, TheAutofocusTriggerIsDrawnForAReviewer)
+TEST_F(SampleFocusPage, TheAutofocusAndMirrorTriggersAreDrawnForAReviewer)
 {
     TGraphicConfigDXR19Form* form = Open();
     ASSERT_NE(form, nullptr);
@@ -255,4 +255,8 @@ TEST_F(SampleFocusPage, TheAutofocusTriggerIsDrawnForAReviewer)
     page->DisplayPageFocusExecute();
     ASSERT_FALSE(page->FocusAutofocusGroupBox->isHidden());
     EXPECT_FALSE(Render(form, page->Sheet(), "dxr19_focus_autofocus.png").isNull());
+    Set("OEM_FOCUS.TRIGGER.SOURCE", "4");
+    page->DisplayPageFocusExecute();
+    ASSERT_FALSE(page->FocusTiersOscilatingMirrorButton->isHidden());
+    EXPECT_FALSE(Render(form, page->Sheet(), "dxr19_focus_mirror.png").isNull());
 }
