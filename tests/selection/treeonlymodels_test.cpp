@@ -12,6 +12,7 @@
 #include "projecttreepane.h"
 #include "projectwindow.h"
 #include "qt/treelist.h"
+#include "support/qt/formrender.h"
 #include "support/qt/whenshown.h"
 #include "tnewdeviceform.h"
 #include "ttreeconfigform.h"
@@ -98,6 +99,7 @@ protected:
                 ASSERT_GE(version, 0) << m.version;
                 dialog.NewDeviceDXRVersion->setCurrentIndex(version);
                 offered = dialog.ButtonOK->isEnabled();
+                testsupport::SaveRender(dialog, Lower(m.name) + "_newdevice.png");
             },
             true);
         // What the new-device action and the tree's pop-up menu run.
@@ -151,6 +153,11 @@ TEST_P(TreeOnlyModelInMainWindow, IsCreatedEditedSavedReopenedLoadedAndStored)
             if (root->IsVisible())
                 groups << LangText(VlCfgConfigLayout::CaptionSection, Lower(root->GetPathName()).c_str());
         EXPECT_EQ(shown, groups);
+        // The edited value's group open, for the reviewer.
+        const int edited = tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(&Find(m.editPath)));
+        ASSERT_GE(edited, 0) << m.editPath;
+        tree->ParameterTree->ExpandWithAncestors(edited);
+        testsupport::SaveRender(*tree, Lower(m.name) + "_tree.png");
         EXPECT_FALSE(groups.contains(QString()));
     }
 
