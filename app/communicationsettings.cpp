@@ -245,23 +245,19 @@ void ReadAll(const CommunicationKeys& keys, CommunicationOptions& options)
         ReadFraming(keys, options);
 }
 
+// Each value the controls hold validly is stored; one they do not (a text that is no number, a baud rate
+// outside the list) keeps what the store held, and the values after it are stored all the same.
 void WriteSerialDevice(const CommunicationKeys& keys, const CommunicationOptions& o)
 {
     plat::SettingsStore store;
     if (!store.OpenKey(keys.serialDevice, true))
         return;
-    const std::optional<long> id = o.port.empty() ? std::optional<long>(1) : PortNumber(o.port);
-    if (!id)
-        return;
-    store.WriteInteger("ID", static_cast<int>(*id));
-    const std::optional<long> timeout = o.timeout.empty() ? std::optional<long>(100) : Number(o.timeout);
-    if (!timeout)
-        return;
-    store.WriteInteger("Timeout", static_cast<int>(*timeout));
-    const std::optional<long> baud = Number(o.baudrate);
-    if (!baud)
-        return;
-    store.WriteInteger("Baudrate", static_cast<int>(*baud));
+    if (const std::optional<long> id = o.port.empty() ? std::optional<long>(1) : PortNumber(o.port))
+        store.WriteInteger("ID", static_cast<int>(*id));
+    if (const std::optional<long> timeout = o.timeout.empty() ? std::optional<long>(100) : Number(o.timeout))
+        store.WriteInteger("Timeout", static_cast<int>(*timeout));
+    if (const std::optional<long> baud = Number(o.baudrate); baud && !BaudText(*baud).empty())
+        store.WriteInteger("Baudrate", static_cast<int>(*baud));
     if (o.dataBits == 0 || o.dataBits == 1)
         store.WriteInteger("Databits", o.dataBits == 0 ? 8 : 7);
     store.WriteInteger("Parity", o.parity);
@@ -276,12 +272,8 @@ void WriteFraming(const CommunicationKeys& keys, const CommunicationOptions& o)
         return;
     store.WriteInteger("Net", o.net);
     store.WriteInteger("BCC", o.checksum);
-    if (!o.address.empty()) {
-        const std::optional<long> address = Number(o.address);
-        if (!address)
-            return;
+    if (const std::optional<long> address = Number(o.address))
         store.WriteInteger("Address", static_cast<int>(*address));
-    }
     store.WriteInteger("AddressMode", o.addressFormat);
     store.WriteString("Prefix", CutAtNul(CharacterText(o.prefix)));
     store.WriteString("Postfix", CutAtNul(CharacterText(o.suffix)));
@@ -381,15 +373,24 @@ void ReadDeviceFraming(const std::string& framingText, CommunicationOptions& o)
     o.addressFormat = framing.GetAddressFormat() < 3 ? framing.GetAddressFormat() : 0;
 }
 
-std::string DeviceSerialText(const CommunicationOptions& o)
+std::string DeviceSerialText(const CommunicationOptions& o, const std::string& previousText)
 {
+    // A port, baud rate or stop-bit count the controls do not hold validly stays as the device's text had it.
+    ComWinNTSerialParameter previous(1, 57600, 0, 1, 8, 0, 0);
+    try {
+        std::istringstream in(previousText);
+        ComWinNTSerialParameter::Read(in, previous);
+    } catch (const ComWinNTSerialParameter::EX_ErrorWhileLoading&) {
+        previous = ComWinNTSerialParameter(1, 57600, 0, 1, 8, 0, 0);
+    }
     const std::optional<long> port = PortNumber(o.port);
     const std::optional<long> baud = Number(o.baudrate);
-    if (!port || !baud || *port < 0 || *baud < 0)
-        throw ComWinNTSerialParameter::EX_IllegalParameter(!port || *port < 0 ? "port" : "baudrate");
-    const ComWinNTSerialParameter settings(static_cast<uint32_t>(*port), static_cast<uint32_t>(*baud),
-                                           static_cast<uint8_t>(InRange(o.parity, 2)),
-                                           static_cast<uint8_t>(o.stopBits + 1), o.dataBits == 1 ? 7 : 8, 0, 0);
+    const uint32_t portValue = port && *port >= 0 ? static_cast<uint32_t>(*port) : previous.GetPort();
+    const uint32_t baudValue = baud && !BaudText(*baud).empty() ? static_cast<uint32_t>(*baud) : previous.GetBaudrate();
+    const uint8_t stopValue =
+        o.stopBits == 0 || o.stopBits == 1 ? static_cast<uint8_t>(o.stopBits + 1) : previous.GetStartStopBits();
+    const ComWinNTSerialParameter settings(portValue, baudValue, static_cast<uint8_t>(InRange(o.parity, 2)), stopValue,
+                                           o.dataBits == 1 ? 7 : 8, 0, 0);
     std::ostringstream out;
     ComWinNTSerialParameter::Write(out, settings);
     return out.str();

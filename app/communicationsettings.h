@@ -59,7 +59,7 @@ void ReadSerialDevice(const CommunicationKeys& keys, CommunicationOptions& optio
 void ReadProtocol(const CommunicationKeys& keys, CommunicationOptions& options);
 void ReadFraming(const CommunicationKeys& keys, CommunicationOptions& options);
 void ReadAll(const CommunicationKeys& keys, CommunicationOptions& options);
-// Writers: the serial and framing values (a text that is no number ends its block there).
+// Writers: the serial and framing values; a value the options do not hold validly keeps its stored one.
 void WriteSerialDevice(const CommunicationKeys& keys, const CommunicationOptions& options);
 void WriteFraming(const CommunicationKeys& keys, const CommunicationOptions& options);
 void WriteChannel(const CommunicationKeys& keys, const CommunicationOptions& options);
@@ -76,8 +76,10 @@ bool ShowPortLineSettings(CommunicationOptions& options);
 // A device's channel and framing texts into the options; a malformed text throws.
 void ReadDeviceSerial(const std::string& channelText, CommunicationOptions& options);
 void ReadDeviceFraming(const std::string& framingText, CommunicationOptions& options);
-// The options as the device's texts (DTR, RTS and the checksum work byte 0); invalid values throw.
-std::string DeviceSerialText(const CommunicationOptions& options);
+// The options as the device's texts (DTR, RTS and the checksum work byte 0). A port, baud rate or stop-bit
+// count the options do not hold validly is taken from the device's previous serial text; values that are
+// still out of range throw.
+std::string DeviceSerialText(const CommunicationOptions& options, const std::string& previousText = {});
 std::string DeviceFramingText(const CommunicationOptions& options);
 
 } // namespace CommunicationSettings

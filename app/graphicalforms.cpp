@@ -4,6 +4,8 @@
 #include "kmvformmodel.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -105,6 +107,8 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR61FormClass();
+    RegisterDXR64FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

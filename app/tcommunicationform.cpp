@@ -6,6 +6,7 @@
 #include "langreader.h"
 #include "langtext.h"
 #include "protocolstack.h"
+#include "qt/guardedslot.h"
 #include "qt/panelstatusbar.h"
 #include "tmainform.h"
 #include "tterminalform.h"
@@ -78,7 +79,7 @@ void SelectText(QComboBox* box, const std::string& text)
 
 } // namespace
 
-TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : QDialog(parent)
+TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : TDialogBase(parent)
 {
     KommunicationDialogForm = this;
     setObjectName("KommunicationDialogForm");
@@ -438,8 +439,10 @@ void TKommunicationDialogForm::DeviceSaveOptionsExecute()
     device.SetChannelType(1);
     device.SetProtocolType(1);
     const CommunicationOptions o = Options();
+    // Serial settings that cannot be built even from the device's own text leave that text as it
+    // was; the framing is stored all the same.
     if (o.channel == 0)
-        DeviceSetSerialOptionsExecute();
+        plat::RunGuarded([this] { DeviceSetSerialOptionsExecute(); });
     if (o.protocol == 0)
         DeviceSetProtocolFramingOptionsExecute();
     if (MainForm && MainForm->ProjectSave)
@@ -448,7 +451,8 @@ void TKommunicationDialogForm::DeviceSaveOptionsExecute()
 
 void TKommunicationDialogForm::DeviceSetSerialOptionsExecute()
 {
-    SelectedDevice().SetChannelSettings(CommunicationSettings::DeviceSerialText(Options()));
+    CfgBaseDevice& device = SelectedDevice();
+    device.SetChannelSettings(CommunicationSettings::DeviceSerialText(Options(), device.GetChannelSettings()));
 }
 
 void TKommunicationDialogForm::DeviceSetProtocolFramingOptionsExecute()
@@ -577,10 +581,17 @@ void TKommunicationDialogForm::SetCommunicationOptionsToStatusBarExecute()
 {
     if (!MainForm || !MainForm->StatusBar)
         return;
+    ShowStatusBarTexts();
+    SetDeviceActionsEnabled(true);
+}
+
+void TKommunicationDialogForm::ShowStatusBarTexts()
+{
+    if (!MainForm || !MainForm->StatusBar)
+        return;
     const std::array<std::string, 10> panels = ProtocolStack::Summary(Options());
     for (int i = 1; i <= 9; ++i)
         MainForm->StatusBar->SetPanelText(i, Latin(panels[i]));
-    SetDeviceActionsEnabled(true);
 }
 
 // --- Dialog ---

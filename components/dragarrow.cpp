@@ -5,6 +5,7 @@
 #include "tzeb_cfgnumeric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -56,6 +57,15 @@ std::int32_t ArrowValue(long long offset, std::int32_t maximum, int width)
     return static_cast<std::int32_t>(held * maximum / width);
 }
 
+int ReversedArrowLeft(std::int32_t value, std::int32_t maximum, int right, int width)
+{
+    if (maximum <= 0 || width <= 0)
+        return right;
+    const double left = right - static_cast<double>(value) * (static_cast<double>(width) / maximum);
+    // Held before the cast, as ArrowOffset is.
+    return static_cast<int>(std::clamp(std::trunc(left), static_cast<double>(right) - width, double(right)));
+}
+
 TDragArrow::TDragArrow(plat::PictureWidget* arrow, TZEB_CfgNumeric* control, std::function<Range()> range,
                        std::function<void()> dragged, QObject* parent)
     : QObject(parent), arrow_(arrow), control_(control), range_(std::move(range)), dragged_(std::move(dragged))
@@ -73,7 +83,11 @@ TDragArrow::TDragArrow(plat::PictureWidget* arrow, TZEB_CfgNumeric* control, std
 void TDragArrow::Place()
 {
     const Range r = range_();
-    arrow_->move(r.origin + r.start + ArrowOffset(control_->CmpValueActual(), control_->CmpValueMaximum(), r.width),
+    const int first = r.origin + r.start;
+    const std::int32_t value = control_->CmpValueActual();
+    const std::int32_t maximum = control_->CmpValueMaximum();
+    arrow_->move(r.reversed ? ReversedArrowLeft(value, maximum, first + r.width, r.width)
+                            : first + ArrowOffset(value, maximum, r.width),
                  arrow_->y());
 }
 
@@ -81,13 +95,19 @@ bool TDragArrow::MoveBy(Qt::MouseButtons buttons, int x)
 {
     const Range r = range_();
     const std::int32_t maximum = control_->CmpValueMaximum();
-    if (!(buttons & Qt::LeftButton) || maximum <= 0 || r.width <= 0)
+    if (!(buttons & Qt::LeftButton) || r.width <= 0 || (maximum <= 0 && !r.zeroWithoutScale))
         return false;
     const long long first = static_cast<long long>(r.origin) + r.start;
-    const long long left = std::clamp(static_cast<long long>(arrow_->x()) + x, first, first + r.width);
+    const long long last = first + r.width;
+    long long left = r.reversed ? last : first;
+    if (maximum > 0) {
+        const long long lowest = std::clamp(static_cast<long long>(r.lowest), first, last);
+        const long long highest = std::clamp(static_cast<long long>(r.highest), lowest, last);
+        left = std::clamp(static_cast<long long>(arrow_->x()) + x, lowest, highest);
+    }
     arrow_->move(static_cast<int>(left), arrow_->y());
     control_->SetCmpCfgManEnabled(false);
-    control_->SetCmpValueActual(ArrowValue(left - first, maximum, r.width));
+    control_->SetCmpValueActual(ArrowValue(r.reversed ? last - left : left - first, maximum, r.width));
     if (dragged_)
         dragged_();
     return true;

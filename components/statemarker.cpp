@@ -66,6 +66,17 @@ void SetPanelColour(QWidget* panel, const QColor& colour)
     panel->setAutoFillBackground(true);
 }
 
+void SetControlColour(QWidget* control, const QColor& colour)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
 QColor PanelColour(const QWidget* panel)
 {
     return panel ? panel->palette().color(QPalette::Window) : QColor();

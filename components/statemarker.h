@@ -31,6 +31,8 @@ int TabImageIndex(const QWidget* sheet);
 
 void SetPanelColour(QWidget* panel, const QColor& colour);
 QColor PanelColour(const QWidget* panel);
+// A control in a colour of its own, its editing field and buttons too (a model's fieldbus colour).
+void SetControlColour(QWidget* control, const QColor& colour);
 
 // Error: tab picture 0, the error colour, marker picture 0. Else differs: the standard colour and
 // picture 1, the tab untouched. Else the neutral colour and the picture hidden. Any part may be null;

@@ -23,7 +23,7 @@ constexpr int ButtonBottomMargin = 6;
 
 TValueDialogBase::TValueDialogBase(QWidget* parent, const char* objectName, const QString& designCaption,
                                    const QSize& clientSize)
-    : QDialog(parent)
+    : TDialogBase(parent)
 {
     setObjectName(objectName);
     setWindowTitle(designCaption);

@@ -649,6 +649,23 @@ bool TZEB_CfgBase::eventFilter(QObject* watched, QEvent* event)
             }
             return true;
         }
+        // Editing shortcuts are the edit's own; only what they leave goes to the kind.
+        if (press->matches(QKeySequence::SelectAll) || press->matches(QKeySequence::Copy))
+            return false;
+        const bool cut = press->matches(QKeySequence::Cut);
+        const bool undo = press->matches(QKeySequence::Undo);
+        if (cut || undo || press->matches(QKeySequence::Redo)) {
+            if (!edit_->isReadOnly()) {
+                if (cut)
+                    edit_->cut();
+                else if (undo)
+                    edit_->undo();
+                else
+                    edit_->redo();
+                plat::RunGuarded([this] { editTextReplaced(); });
+            }
+            return true;
+        }
         const QString text = press->text();
         if (text.isEmpty() || press->key() == Qt::Key_Tab || press->key() == Qt::Key_Backtab ||
             press->key() == Qt::Key_Escape)

@@ -162,6 +162,8 @@ protected:
     virtual int propertyValueBase() const { return 10; }
     // The key filter of the kind's edit: change key, or set it to 0 to drop it.
     virtual void editKeyPressed(char& key) { (void)key; }
+    // The edit's text was changed by Cut, Undo or Redo rather than typed.
+    virtual void editTextReplaced() {}
     virtual void editFocusLost() {}
     virtual void radixChosen(int index) { (void)index; }
 

@@ -111,16 +111,30 @@ void TZEB_CfgString::SetCmpValueActual(const std::string& value)
     checkValueRange();
 }
 
-void TZEB_CfgString::stringChange()
+std::string TZEB_CfgString::editValue() const
 {
     const QString text = edit_->text();
+    if (radix_ == rmsString)
+        return text.toLatin1().toStdString();
     std::string value;
-    if (radix_ == rmsString) {
-        value = text.toLatin1().toStdString();
-    } else {
-        for (int p = 0; text.size() > p + 1; p += 3)
-            value += static_cast<char>(std::max(HexDigit(text[p]), 0) * 16 + std::max(HexDigit(text[p + 1]), 0));
-    }
+    for (int p = 0; text.size() > p + 1; p += 3)
+        value += static_cast<char>(std::max(HexDigit(text[p]), 0) * 16 + std::max(HexDigit(text[p + 1]), 0));
+    return value;
+}
+
+void TZEB_CfgString::editTextReplaced()
+{
+    // The hexadecimal edit types into its buffer: the buffer follows the text and shows it whole.
+    if (radix_ != rmsAsciiHex)
+        return;
+    buffer_ = editValue();
+    pending_ = 0;
+    showBuffer();
+}
+
+void TZEB_CfgString::stringChange()
+{
+    std::string value = editValue();
     if (CmpRangeChecking() == rcCoerce && static_cast<std::int64_t>(value.size()) > size_)
         value.resize(static_cast<size_t>(std::max(size_, 0)));
     SetCmpValueActual(value);

@@ -47,6 +47,7 @@ protected:
     void copyStdParaToActPara() override { SetCmpValueActual(standard_); }
     std::vector<PanelRow> propertyRows() override;
     void editKeyPressed(char& key) override;
+    void editTextReplaced() override;
     void editFocusLost() override { stringChange(); }
     void radixChosen(int index) override { SetCmpRadix(static_cast<TRadixModeString>(index)); }
 
@@ -56,6 +57,8 @@ private:
     void showBuffer();
     void setTerminalFont(bool terminal);
     void hexBackspace();
+    // The value the edit's text stands for in the current radix.
+    std::string editValue() const;
 
     TRadixModeString radix_ = rmsString;
     std::string actual_;

@@ -133,7 +133,7 @@ QImage ChipPicture()
 } // namespace
 
 TBootForm::TBootForm(BootHost& host, TBootOptionsAccessForm* access, QWidget* parent)
-    : QDialog(parent), host_(host), access_(access)
+    : TDialogBase(parent), host_(host), access_(access)
 {
     setObjectName("BootForm");
     setWindowTitle("BOOT UTILITY");

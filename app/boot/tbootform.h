@@ -2,7 +2,7 @@
 
 #include "bootrecordfill.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <array>
 #include <functional>
@@ -39,7 +39,7 @@ class PictureWidget;
 //
 // Library calls run on a worker thread (BootWorker); the dialog keeps only Cancel live meanwhile. Closing
 // the dialog during a call cancels it and closes once the call has returned.
-class TBootForm : public QDialog {
+class TBootForm : public TDialogBase {
     Q_OBJECT
 public:
     TBootForm(BootHost& host, TBootOptionsAccessForm* access = nullptr, QWidget* parent = nullptr);

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TBootOptionsAccessForm::TBootOptionsAccessForm(QWidget* parent) : QDialog(parent)
+TBootOptionsAccessForm::TBootOptionsAccessForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("BootOptionsAccessForm");
     setWindowTitle("Access code");

@@ -55,7 +55,7 @@ QString Latin1(const std::string& text)
 
 } // namespace
 
-TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : QDialog(parent)
+TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("TerminalCmdExecuteForm");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

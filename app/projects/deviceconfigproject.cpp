@@ -296,6 +296,13 @@ void DeviceConfigProject::Write(std::ostream& out) const
 
 void DeviceConfigProject::Read(std::istream& in)
 {
+    ReadNode(in, 1);
+}
+
+void DeviceConfigProject::ReadNode(std::istream& in, int depth)
+{
+    if (depth > kMaxDepth)
+        throw AppProjectBase::EX_InvalidProjectStream();
     try {
         ReadTag(in, "SINGLE_DEVICE");
         ReadDevices(in, singleDevices_);
@@ -306,7 +313,8 @@ void DeviceConfigProject::Read(std::istream& in)
         SkipTo(in, '{');
         for (uint32_t i = 0; i < count; ++i) {
             const std::string name = ReadQuoted(in);
-            auto sub = std::make_unique<DeviceConfigProject>(in);
+            auto sub = std::make_unique<DeviceConfigProject>();
+            sub->ReadNode(in, depth + 1);
             subProjects_.try_emplace(name, std::move(sub)); // a repeated name keeps the first
         }
         SkipTo(in, '}');

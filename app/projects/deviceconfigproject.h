@@ -31,6 +31,10 @@ using TDeviceConfigProjectMap = std::map<std::string, std::unique_ptr<DeviceConf
 
 class DeviceConfigProject {
 public:
+    // How deep nodes may nest, the main project counting as 1. No real project comes near it; it
+    // keeps a hostile file from exhausting the stack of the recursive reader, writer and tree.
+    static constexpr int kMaxDepth = 64;
+
     DeviceConfigProject();
     explicit DeviceConfigProject(std::istream& in);
     ~DeviceConfigProject();
@@ -64,6 +68,7 @@ private:
     TDeviceGroupMap* Groups(uint32_t kind);
     const TDeviceGroupMap* Groups(uint32_t kind) const;
     CfgBaseDevice* FindInNode(const std::string& path) const;
+    void ReadNode(std::istream& in, int depth);
 
     TDeviceMap singleDevices_;
     TDeviceGroupMap multinetGroups_;

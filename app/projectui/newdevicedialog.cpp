@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewDeviceDialog::NewDeviceDialog(QWidget* parent) : QDialog(parent)
+NewDeviceDialog::NewDeviceDialog(QWidget* parent) : TDialogBase(parent)
 {
     setWindowTitle("New device");
     NewDeviceNameTypeGroupBox = new QGroupBox(this);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAppNewForm::TAppNewForm(QWidget* parent) : QDialog(parent)
+TAppNewForm::TAppNewForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("AppNewForm");
     setWindowTitle("New project");

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TNewSectionForm::TNewSectionForm(QWidget* parent) : QDialog(parent)
+TNewSectionForm::TNewSectionForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("NewSectionForm");
     setWindowTitle("New section");

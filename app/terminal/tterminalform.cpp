@@ -15,6 +15,7 @@
 #include "tterminalcmdexecuteform.h"
 #include "tterminalcommanduserdefineform.h"
 #include "tterminaloptionsform.h"
+#include "uifont.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -122,6 +123,8 @@ TTerminalForm::TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options,
 {
     setObjectName("TerminalForm");
     setAttribute(Qt::WA_DeleteOnClose);
+    // Its controls are placed in pixels.
+    UseUiFont(*this);
     resize(640, 420);
     printerPortTest = [] { return !plat::TextPrinter::DefaultPrinterName().isEmpty(); };
     TerminalOpenDialog = {QString(), "Terminal file|*.QTF", "QTF", "Default.qtf", QString(), true, false};
@@ -653,6 +656,9 @@ void TTerminalForm::InitFormWithActualLanguageExecute()
             TerminalDeviceCmdKMVActivationSpeedButton->setToolTip(Description("action_cmd_kmv_start_dis"));
             TerminalDeviceCmdKMVDeactivationSpeedButton->setToolTip(Description("action_cmd_kmv_stop_dis"));
         }
+        // The command line starts after its label, whose text has just changed.
+        if (isVisible())
+            FormResize();
     } catch (...) {}
 }
 

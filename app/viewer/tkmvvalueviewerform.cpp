@@ -107,7 +107,7 @@ int ExecShown(QDialog& dialog, plat::CursorGuard& cursor)
 } // namespace
 
 TKMVValueViewerForm::TKMVValueViewerForm(const std::string& viewerKey, uint8_t edition, QWidget* parent)
-    : QDialog(parent), viewerKey_(viewerKey), edition_(edition)
+    : TDialogBase(parent), viewerKey_(viewerKey), edition_(edition)
 {
     TKMVValueViewerForm* none = nullptr;
     current_.compare_exchange_strong(none, this);
@@ -159,6 +159,9 @@ TKMVValueViewerForm::TKMVValueViewerForm(const std::string& viewerKey, uint8_t e
     timer_->setInterval(kTimerIntervalMs);
     connect(timer_, &QTimer::timeout, this, [this] { plat::RunGuarded([this] { timer_Timer(); }); });
     timer_->start();
+    frameTimer_ = new QTimer(this);
+    frameTimer_->setSingleShot(true);
+    connect(frameTimer_, &QTimer::timeout, this, [this] { plat::RunGuarded([this] { timer_Timer(); }); });
     resize(692, 514);
 }
 
@@ -212,7 +215,9 @@ QToolButton* TKMVValueViewerForm::AddToolButton(const char* name, QAction* actio
     button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFixedSize(58, 45);
+    // As wide as its caption needs in the current language, never narrower than the design's 58.
+    button->setFixedHeight(45);
+    button->setMinimumWidth(58);
     button->setIconSize(QSize(30, 25));
     button->setText(action->text());
     ViewerValueGraphicImageList->Bind(button, imageIndex);
@@ -519,8 +524,19 @@ void TKMVValueViewerForm::AppendPositionValue(TKMVValueViewerForm* viewer, int v
     if (points.size() >= 2 * limit)
         points.erase(points.begin(), points.begin() + std::ptrdiff_t(points.size() - limit));
     points.emplace_back(double(viewer->pointCounter_), double(value));
-    viewer->newPointsFlag_ = true;
     ++viewer->pointCounter_;
+    // One call per batch: the points that follow before the pass ride along. A viewer that goes first
+    // takes the queued call with it.
+    if (!viewer->newPointsFlag_.exchange(true))
+        QMetaObject::invokeMethod(viewer, &TKMVValueViewerForm::PointsArrived, Qt::QueuedConnection);
+}
+
+void TKMVValueViewerForm::PointsArrived()
+{
+    if (frameTimer_->isActive())
+        return;
+    const qint64 since = lastPass_.isValid() ? lastPass_.elapsed() : qint64(kFrameMs);
+    frameTimer_->start(int(std::max<qint64>(0, kFrameMs - since)));
 }
 
 uint32_t TKMVValueViewerForm::PointCounter()
@@ -535,6 +551,7 @@ void TKMVValueViewerForm::timer_Timer()
 {
     if (!newPointsFlag_.load())
         return;
+    lastPass_.start();
     bool restart = false;
     {
         MscLockGuard guard(*graphLock_);

@@ -5,7 +5,9 @@
 #include "tzeb_graph.h"
 #include "viewersettings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
+
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <cstdint>
@@ -35,9 +37,10 @@ class ImageList;
 //   close (Exit, close box, Escape) --> stop ("MM-")
 //
 // Frames come through the notification hub on the serial read thread. The callback only parses the
-// value and appends the point under "graph-lock"; a 50 ms timer on the GUI thread takes the points
-// in one exchange and trims, scales and draws outside the lock.
-class TKMVValueViewerForm : public QDialog {
+// value and appends the point under "graph-lock"; the GUI thread takes the points in one exchange and
+// trims, scales and draws outside the lock: on its 50 ms timer, and, so that a value shows while it is
+// new, one frame after the first point that found the list empty.
+class TKMVValueViewerForm : public TDialogBase {
     Q_OBJECT
 public:
     static constexpr const char* kNotificationName = "KMVGraphicValueViewer";
@@ -45,6 +48,8 @@ public:
     static constexpr const char* kStartCommand = "MMT0100";
     static constexpr const char* kStopCommand = "MM-";
     static constexpr int kTimerIntervalMs = 50;
+    // The least time between two passes that arriving points ask for.
+    static constexpr int kFrameMs = 16;
     // A y spread above this many units rescales the Y axis to the window.
     static constexpr int64_t kYScaleSpread = 10;
 
@@ -102,6 +107,8 @@ public:
     QLabel *CompanyName2Label, *CompanyName3Label;
     QLabel* KMVValueViewerLogo;
     QTimer* timer_;
+    // Single shot: the pass that arriving points ask for.
+    QTimer* frameTimer_;
 
     // Settings as last read; GUI thread only.
     ViewerSettings::Values options;
@@ -128,6 +135,8 @@ private:
     void ResetRanges();
     void SendCommand(const char* command);
     void ReportSendFailure();
+    // On the GUI thread, after a point found the list empty: a pass within a frame.
+    void PointsArrived();
     QToolButton* AddToolButton(const char* name, QAction* action, int imageIndex);
 
     static std::atomic<TKMVValueViewerForm*> current_;
@@ -153,6 +162,7 @@ private:
     int windowLimit_ = 1;
     // The timer's side of the exchange; empty between passes.
     std::vector<TZEB_Graph::XYPoint> drainedPoints_;
+    QElapsedTimer lastPass_;
 };
 
 // The Assistant page's viewer: hourglass while it is created and comes up, shown modally, its

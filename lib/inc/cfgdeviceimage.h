@@ -14,7 +14,13 @@
 
 class CfgImageError : public std::logic_error {
 public:
-    using std::logic_error::logic_error;
+    explicit CfgImageError(const std::string& text) : std::logic_error(text), text_(text) {}
+    const char* what() const noexcept override { return text_.c_str(); }
+    // What the thrower's caller knows of the cause, appended to the text.
+    void AddDetail(const std::string& detail) { text_ += detail; }
+
+private:
+    std::string text_;
 };
 class CfgImageCannotSendCommand : public CfgImageError {
 public:

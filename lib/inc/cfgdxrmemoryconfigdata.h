@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class PtkInterface;
 
@@ -83,6 +84,9 @@ public:
     // Standard parameter files below .\parastd.
     void LoadStandardParameters(std::string& version, uint8_t flag) override;
     bool ReadStandardFile(const std::string& version);
+    // The same; when a file of that name exists but cannot be used, damage names it and the cause
+    // (empty when there is no such file). The image keeps its bytes when the file is refused.
+    bool ReadStandardFile(const std::string& version, std::string& damage);
     bool CreateStandardFile(uint8_t flag);
     std::string StandardFileNameFromVersion();
     virtual std::string QueryDeviceVersion(const std::string& awaited, const std::string& required);
@@ -104,7 +108,7 @@ protected:
 
 private:
     void CheckTransfer(uint32_t first, uint32_t last) const;
-    void ReadBlock(uint32_t offset, uint32_t count);
+    void ReadBlock(uint32_t offset, uint32_t count, std::vector<bool>& received);
 
     Family family_;
     CfgDXRCmdBase* commands_;

@@ -6,8 +6,10 @@
 #include "mscbase.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -127,10 +129,16 @@ public:
 
     void Print(std::ostream& out) const override;
     virtual void Start();
+    // Returns once the body has ended.
     virtual void Stop();
+    // Asks the body to end without waiting for it; Stop then waits.
+    void RequestStop();
     bool IsStopRequested() const { return stopRequested_.load(); }
     bool IsRunning() const { return running_.load(); }
+    // Waits up to the time (0: without limit); Stop and Wake end it at once.
     void Sleep(uint32_t milliseconds);
+    // Ends the body's current Sleep, or its next one when it is not sleeping: a wake-up is never lost.
+    virtual void Wake();
     void SetName(const std::string& name) { name_ = name; }
     const std::string& GetName() const { return name_; }
 
@@ -150,7 +158,10 @@ private:
     MscInternalSignal startSignal_;
     std::atomic<bool> stopRequested_{false};
     std::unique_ptr<MscLockable> endLock_;
-    std::unique_ptr<MscTimeout> sleepTimeout_;
+    // The sleep: a condition, so that a stop or a wake-up ends it without a pause.
+    std::mutex sleepMutex_;
+    std::condition_variable sleepCondition_;
+    bool wakePending_ = false;
 };
 
 // Plain, not interruptible sleep.

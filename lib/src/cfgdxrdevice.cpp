@@ -20,13 +20,6 @@ bool CarriesInRecord(const std::string& text)
     return text.find_first_of("\"\r\n") == std::string::npos;
 }
 
-std::string TrimmedRight(std::string text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n'))
-        text.pop_back();
-    return text;
-}
-
 void CheckStream(const std::ios& stream)
 {
     if (stream.fail())
@@ -271,9 +264,11 @@ void CfgDXRDevice::WriteRecord(std::ostream& out)
         out << '"' << *text << "\" ";
         CheckStream(out);
     }
-    out << (channelSettings_.empty() ? defaultSerialText : TrimmedRight(channelSettings_)) << " ";
+    // The texts stand as their writers gave them: the framing text ends in its own blank, so
+    // two blanks follow it.
+    out << (channelSettings_.empty() ? defaultSerialText : channelSettings_) << " ";
     CheckStream(out);
-    out << (framingSettings_.empty() ? defaultFramingText : TrimmedRight(framingSettings_)) << " ";
+    out << (framingSettings_.empty() ? defaultFramingText : framingSettings_) << " ";
     CheckStream(out);
     out << std::dec;
     CheckStream(out);
@@ -308,7 +303,7 @@ void CfgDXRDevice::ReadRecordData(std::istream& in)
     // Read into a fresh image first, so a damaged block leaves the actual set as it was.
     std::unique_ptr<VlCfgConfigData> block;
     try {
-        block = CfgCreateConfigData(static_cast<uint16_t>(typeCode_), commands_.get(), actual_->GetSize(),
+        block = CfgCreateConfigData(static_cast<uint16_t>(typeCode_), commands_.get(), actual_->GetModelSize(),
                                     CFG_IMAGE_ACTUAL);
         if (!block)
             throw EX_UnexpectedError();

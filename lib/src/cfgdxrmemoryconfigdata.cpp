@@ -7,6 +7,7 @@
 #include "protocol/ptkinterface.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -212,7 +213,7 @@ int CfgDXRMemoryConfigData::WriteImageToDevice(uint32_t first, uint32_t last, ui
     return 0;
 }
 
-void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count)
+void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count, std::vector<bool>& received)
 {
     const bool withBank =
         index_ == CFG_IMAGE_ACTUAL || index_ == CFG_IMAGE_STANDARD || index_ == CFG_IMAGE_CREATING_STANDARD;
@@ -243,8 +244,10 @@ void CfgDXRMemoryConfigData::ReadBlock(uint32_t offset, uint32_t count)
     if (!valid)
         throw EX_ErrorWhileStoring("received data is invalid");
     Iterator it(this);
-    for (size_t k = 0; k < bytes.size(); ++k)
+    for (size_t k = 0; k < bytes.size(); ++k) {
         it.Set(GetFirstAddress() + answerOffset + static_cast<uint32_t>(k), bytes[k]);
+        received[answerOffset + k] = true;
+    }
 }
 
 int CfgDXRMemoryConfigData::ReadImageFromDevice(uint32_t first, uint32_t last)
@@ -255,10 +258,16 @@ int CfgDXRMemoryConfigData::ReadImageFromDevice(uint32_t first, uint32_t last)
     const uint32_t blocks = end > family_.readFirst ? (end - family_.readFirst + BLOCK_SIZE - 1) / BLOCK_SIZE : 0;
     MscProgressStart(blocks);
     uint32_t done = 0;
+    // An answer is stored where its offset says, so answers naming other offsets than asked for
+    // can leave part of the range unread: such a read is no load.
+    std::vector<bool> received(GetSize(), false);
     for (uint32_t offset = family_.readFirst; offset < end; offset += BLOCK_SIZE) {
-        ReadBlock(offset, offset + BLOCK_SIZE >= end ? end - offset : BLOCK_SIZE);
+        ReadBlock(offset, offset + BLOCK_SIZE >= end ? end - offset : BLOCK_SIZE, received);
         MscProgressSetPosition(++done);
     }
+    for (uint32_t a = family_.readFirst; a < end; ++a)
+        if (!received[a])
+            throw EX_ErrorWhileStoring("received data is invalid");
     return 0;
 }
 
@@ -307,19 +316,52 @@ std::string CfgDXRMemoryConfigData::StandardFilePath(const std::string& version)
 
 bool CfgDXRMemoryConfigData::ReadStandardFile(const std::string& version)
 {
+    std::string damage;
+    return ReadStandardFile(version, damage);
+}
+
+bool CfgDXRMemoryConfigData::ReadStandardFile(const std::string& version, std::string& damage)
+{
+    damage.clear();
+    std::string path;
     try {
-        const std::string path = StandardFilePath(version);
+        path = StandardFilePath(version);
         if (path.empty())
             return false;
         MscSaveIFStream in(path, std::ios::in, 1, 1);
         if (in.fail())
             return false;
-        Read(in);
+        // A refused block releases the image; the device fetch that follows needs it as it was.
+        const uint32_t first = GetFirstAddress();
+        const uint32_t last = GetLastAddress();
+        const uint8_t valid = IsValid() ? 1 : 0;
+        std::vector<uint8_t> before;
+        if (GetData())
+            before.assign(GetData(), GetData() + GetSize());
+        try {
+            Read(in);
+        } catch (...) {
+            if (before.empty())
+                Assign(0, imageSize_ - 1, nullptr, valid, nullptr);
+            else
+                Assign(first, last, before.data(), valid, nullptr);
+            throw;
+        }
         in.Close();
         return true;
+    } catch (const EX_Base& e) {
+        damage = e.GetText();
+    } catch (const std::exception& e) {
+        damage = e.what();
     } catch (...) {
-        return false;
+        damage = "unexpected error";
     }
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(path, error))
+        damage.clear();
+    else
+        damage = "; the standard parameter file " + path + " cannot be used: " + damage;
+    return false;
 }
 
 bool CfgDXRMemoryConfigData::CreateStandardFile(uint8_t flag)
@@ -349,14 +391,25 @@ void CfgDXRMemoryConfigData::LoadStandardParameters(std::string& version, uint8_
     if (index_ != CFG_IMAGE_STANDARD)
         return;
     SetValid();
-    if (ReadStandardFile(version))
+    std::string damage;
+    if (ReadStandardFile(version, damage))
         return;
-    std::string name = StandardFileNameFromVersion();
-    if (name.empty())
-        ThrowDeviceIsNotConnected();
-    if (!plat::IsPlainFileNameComponent(name))
-        ThrowCantCreateStandardParameterFile();
-    version = name;
-    if (!CreateStandardFile(flag))
-        ThrowCantCreateStandardParameterFile();
+    // A damaged file is replaced from the device like a missing one; when that fails as well, the
+    // failure names the file.
+    try {
+        std::string name = StandardFileNameFromVersion();
+        if (name.empty())
+            ThrowDeviceIsNotConnected();
+        if (!plat::IsPlainFileNameComponent(name))
+            ThrowCantCreateStandardParameterFile();
+        version = name;
+        if (!CreateStandardFile(flag))
+            ThrowCantCreateStandardParameterFile();
+    } catch (CfgImageError& e) {
+        e.AddDetail(damage);
+        throw;
+    } catch (EX_Base& e) {
+        e.GetStream() << damage;
+        throw;
+    }
 }

@@ -55,6 +55,32 @@ void ComSerialItf::AttachProtocol(PtkBase* protocol)
         readThread_->SetName(GetDescription());
 }
 
+void ComSerialItf::WakeReader()
+{
+    if (readThread_)
+        readThread_->Wake();
+}
+
+void ComSerialItf::ReportPortLost(const std::string& reason)
+{
+    {
+        std::lock_guard lock(lostMutex_);
+        lost_ = true;
+        lostReason_ = reason;
+    }
+    WakeReader();
+}
+
+bool ComSerialItf::TakePortLost(std::string& reason)
+{
+    std::lock_guard lock(lostMutex_);
+    if (!lost_)
+        return false;
+    lost_ = false;
+    reason = lostReason_;
+    return true;
+}
+
 void ComSerialItf::ReadThread::Run()
 {
     try {
@@ -82,7 +108,12 @@ void ComSerialItf::ReadThread::Pass(PtkBase* protocol, uint8_t* buffer)
             return;
         }
         if (!itf_->IsDataAvailable()) {
-            Sleep(itf_->GetPollInterval());
+            if (std::string reason; itf_->TakePortLost(reason)) {
+                // Whoever waits for an answer hears now that none can come.
+                protocol->LinkLost();
+                throw EX_ReadError(itf_->GetDescription() + ": the port has gone (" + reason + ")");
+            }
+            Sleep(itf_->WakesReader() ? 0 : itf_->GetPollInterval());
             return;
         }
         uint32_t size = itf_->GetReadBufferSize();

@@ -2,6 +2,11 @@
 
 #include "posix/threads.h"
 
+#include <errno.h>
+
+#include <algorithm>
+#include <chrono>
+
 #include <map>
 #include <stdexcept>
 
@@ -111,6 +116,7 @@ ComWinNTSerialDevice::~ComWinNTSerialDevice() noexcept(false)
         MscLockGuard guard(deviceLock_);
         ClosePort();
     }
+    // Here, not in the base: the thread waits on this object's wake-up.
     Stop();
 }
 
@@ -135,16 +141,22 @@ void ComWinNTSerialDevice::SetLineLevels(bool dtr, bool rts)
 
 void ComWinNTSerialDevice::Request(uint16_t bit)
 {
-    MscLockGuard guard(deviceLock_);
-    pending_ |= static_cast<uint16_t>(1u << bit);
-    untaken_ |= static_cast<uint16_t>(1u << bit);
+    {
+        MscLockGuard guard(deviceLock_);
+        pending_ |= static_cast<uint16_t>(1u << bit);
+        std::lock_guard taken(takenMutex_);
+        untaken_ |= static_cast<uint16_t>(1u << bit);
+    }
+    wake_.Signal();
 }
 
 void ComWinNTSerialDevice::WaitRequestTaken(uint16_t bit)
 {
-    // A thread that has ended serves nothing more; do not wait for it.
-    while ((untaken_.load() & (1u << bit)) && IsRunning() && state_ != STATE_TERMINATED)
-        MscSleep(10);
+    std::unique_lock taken(takenMutex_);
+    // A thread that has ended serves nothing more; do not wait for it. Its end is announced, but a thread
+    // that never ran announces nothing, hence the slices.
+    while ((untaken_ & (1u << bit)) && !loopEnded_ && IsRunning())
+        takenCondition_.wait_for(taken, std::chrono::milliseconds(pollInterval_));
 }
 
 void ComWinNTSerialDevice::AppendSend(const uint8_t* bytes, uint16_t count)
@@ -172,6 +184,24 @@ bool ComWinNTSerialDevice::HasReceived()
     return !received_.empty();
 }
 
+void ComWinNTSerialDevice::AddListener(Listener* listener)
+{
+    std::lock_guard lock(listenerMutex_);
+    listeners_.push_back(listener);
+}
+
+void ComWinNTSerialDevice::RemoveListener(Listener* listener)
+{
+    std::lock_guard lock(listenerMutex_);
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+void ComWinNTSerialDevice::Wake()
+{
+    wake_.Signal();
+    MscThread::Wake();
+}
+
 void ComWinNTSerialDevice::Run()
 {
     plat::SetCurrentThreadPriority(plat::ThreadPriority::TimeCritical);
@@ -180,19 +210,33 @@ void ComWinNTSerialDevice::Run()
             Pass();
         } catch (...) {
             // No exception leaves the thread; the next pass tries again.
-            Sleep(pollInterval_);
+            wake_.Wait(pollInterval_);
         }
     }
+    {
+        std::lock_guard taken(takenMutex_);
+        loopEnded_ = true;
+    }
+    takenCondition_.notify_all();
     while (!IsStopRequested())
         Sleep(pollInterval_);
     Exit();
+}
+
+void ComWinNTSerialDevice::PublishUntaken()
+{
+    {
+        std::lock_guard taken(takenMutex_);
+        untaken_ = pending_;
+    }
+    takenCondition_.notify_all();
 }
 
 void ComWinNTSerialDevice::Pass()
 {
     {
         MscLockGuard guard(deviceLock_);
-        untaken_ = pending_;
+        PublishUntaken();
         for (const auto& row : REQUEST_TABLE) {
             uint16_t mask = static_cast<uint16_t>(1u << row.bit);
             if ((pending_ & mask) && Accepted(row.bit, state_)) {
@@ -205,6 +249,39 @@ void ComWinNTSerialDevice::Pass()
     Step();
 }
 
+bool ComWinNTSerialDevice::ServablePending()
+{
+    MscLockGuard guard(deviceLock_);
+    for (const auto& row : REQUEST_TABLE)
+        if ((pending_ & (1u << row.bit)) && Accepted(row.bit, state_))
+            return true;
+    return false;
+}
+
+void ComWinNTSerialDevice::WaitForRequest(uint32_t milliseconds)
+{
+    if (!ServablePending() && !IsStopRequested())
+        wake_.Wait(milliseconds);
+}
+
+void ComWinNTSerialDevice::WaitBeforeRetry()
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(pollInterval_);
+    constexpr uint16_t cutting = (1u << REQUEST_CLOSE) | (1u << REQUEST_TERMINATE);
+    for (;;) {
+        {
+            MscLockGuard guard(deviceLock_);
+            if (pending_ & cutting)
+                return;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || IsStopRequested())
+            return;
+        wake_.Wait(static_cast<uint32_t>(left));
+    }
+}
+
 void ComWinNTSerialDevice::Step()
 {
     switch (state_) {
@@ -212,7 +289,7 @@ void ComWinNTSerialDevice::Step()
         state_ = STATE_IDLE;
         break;
     case STATE_IDLE:
-        Sleep(pollInterval_);
+        WaitForRequest(pollInterval_);
         break;
     case STATE_OPENING: {
         ClosePort();
@@ -220,20 +297,22 @@ void ComWinNTSerialDevice::Step()
             state_ = STATE_OPENED;
             portOpened_ = 1;
             retryCount_ = 0;
+        } else if (!plat::PortExists(port_)) {
+            // No such device: nothing to wait for, and a project full of such ports opens at once.
+            retryCount_ = 0;
+            state_ = STATE_IDLE;
         } else {
             RetryOpen();
             state_ = STATE_IDLE;
-            Sleep(pollInterval_);
+            WaitBeforeRetry();
         }
         break;
     }
     case STATE_OPENED:
         PollRead();
-        Sleep(10);
         break;
     case STATE_WRITING:
         Flush();
-        state_ = STATE_OPENED;
         break;
     case STATE_DTR:
     case STATE_RTS: {
@@ -267,8 +346,10 @@ void ComWinNTSerialDevice::Step()
 
 void ComWinNTSerialDevice::RetryOpen()
 {
+    MscLockGuard guard(deviceLock_);
     if (retryCount_ < OPEN_RETRIES) {
-        Request(REQUEST_OPEN);
+        // Posted without a wake-up: the retry waits its interval.
+        pending_ |= static_cast<uint16_t>(1u << REQUEST_OPEN);
         ++retryCount_;
     } else {
         retryCount_ = 0;
@@ -279,45 +360,102 @@ bool ComWinNTSerialDevice::Open()
 {
     MscLockGuard guard(deviceLock_);
     handleValid_ = 1;
-    return handle_.OpenCom(port_, ToLine(settings_));
+    // A new session starts clean: what the last one left unread belongs to nobody now.
+    received_.clear();
+    if (!handle_.OpenCom(port_, ToLine(settings_)))
+        return false;
+    handle_.Purge(true, false);
+    return true;
 }
 
 void ComWinNTSerialDevice::PollRead()
 {
-    if (!handleValid_)
-        return;
-    long queued = handle_.QueuedInput();
-    if (queued < 0)
-        return; // the port failed; the pass repeats every 10 ms
-    if (queued == 0) {
-        Sleep(pollInterval_);
+    if (!handleValid_) {
+        WaitForRequest(pollInterval_);
         return;
     }
+    if (ServablePending())
+        return;
+    const plat::SerialPort::Events events = handle_.WaitEvent(wake_, pollInterval_);
+    bool gone = events.failed;
+    std::string reason = gone ? handle_.LastErrorText() : std::string();
+    bool received = false;
+    if (events.input) {
+        MscLockGuard guard(deviceLock_);
+        char buffer[READ_CHUNK];
+        // Everything the driver holds now, so that an answer is handed on whole.
+        for (size_t total = 0; total < BUFFER_LIMIT;) {
+            long n = handle_.Read(buffer, sizeof buffer);
+            if (n < 0) {
+                gone = true;
+                reason = handle_.LastErrorText();
+                break;
+            }
+            if (n == 0)
+                break;
+            AppendCapped(received_, buffer, static_cast<size_t>(n));
+            total += static_cast<size_t>(n);
+            received = true;
+        }
+    }
+    if (received) {
+        std::lock_guard lock(listenerMutex_);
+        for (Listener* listener : listeners_)
+            listener->OnReceived();
+    }
+    if (gone)
+        PortLost(reason.empty() ? "hang-up" : reason);
+}
+
+void ComWinNTSerialDevice::PortLost(const std::string& reason)
+{
+    {
+        MscLockGuard guard(deviceLock_);
+        ClosePort();
+        portOpened_ = 0;
+        state_ = STATE_IDLE;
+    }
+    {
+        std::lock_guard lock(listenerMutex_);
+        for (Listener* listener : listeners_)
+            listener->OnPortLost(reason);
+    }
+    // What was queued for the lost session cannot go out, and must not open the next one. The listeners
+    // write no more from now on; this takes what came before.
     MscLockGuard guard(deviceLock_);
-    char buffer[READ_CHUNK];
-    long n = handle_.Read(buffer, sizeof buffer);
-    if (n > 0)
-        AppendCapped(received_, buffer, static_cast<size_t>(n));
+    send_.clear();
+    pending_ &= static_cast<uint16_t>(~(1u << REQUEST_WRITE));
 }
 
 void ComWinNTSerialDevice::Flush()
 {
-    if (!handleValid_)
+    if (!handleValid_) {
+        state_ = STATE_OPENED;
         return;
-    MscLockGuard guard(deviceLock_);
-    WriteQueued();
-    state_ = STATE_OPENED;
+    }
+    std::string lost;
+    {
+        MscLockGuard guard(deviceLock_);
+        if (!WriteQueued())
+            lost = handle_.LastErrorText();
+        state_ = STATE_OPENED;
+    }
+    if (!lost.empty())
+        PortLost(lost);
 }
 
-void ComWinNTSerialDevice::WriteQueued()
+bool ComWinNTSerialDevice::WriteQueued()
 {
+    bool gone = false;
     if (!send_.empty()) {
         // Twice the wire time of the bytes, and a second more.
         uint32_t baud = std::max<uint32_t>(settings_.GetBaudrate(), 1);
         uint32_t timeout = 1000 + static_cast<uint32_t>(send_.size() * 11 * 2000 / baud);
-        handle_.Write(send_.data(), send_.size(), timeout);
+        // A line that does not take the bytes in time keeps its session; one that fails has gone.
+        gone = !handle_.Write(send_.data(), send_.size(), timeout) && handle_.LastError() != ETIMEDOUT;
     }
     send_.clear();
+    return !gone;
 }
 
 void ComWinNTSerialDevice::ClosePort()

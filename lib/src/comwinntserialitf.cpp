@@ -1,7 +1,5 @@
 #include "protocol/comwinntserialitf.h"
 
-#include "protocol/comwinntserialdevice.h"
-
 #include <sstream>
 
 ComWinNTSerialItf::ComWinNTSerialItf(const ComWinNTSerialParameter& settings, bool autoStart)
@@ -19,6 +17,9 @@ ComWinNTSerialItf::ComWinNTSerialItf(std::istream& settingsText, bool autoStart)
 
 ComWinNTSerialItf::~ComWinNTSerialItf() noexcept(false)
 {
+    try {
+        Device()->RemoveListener(this);
+    } catch (...) {}
     // The read thread calls this object's overrides; end it before they go.
     Deactivate();
     try {
@@ -32,6 +33,7 @@ void ComWinNTSerialItf::OpenPort()
 {
     port_ = static_cast<uint16_t>(settings_.GetPort());
     ComWinNTSerialDevice* device = Device();
+    device->AddListener(this);
     device->SetSettings(settings_);
     device->Request(ComWinNTSerialDevice::REQUEST_OPEN);
     device->WaitRequestTaken(ComWinNTSerialDevice::REQUEST_OPEN);
@@ -59,9 +61,15 @@ uint16_t ComWinNTSerialItf::Read(uint8_t* buffer, uint16_t maximum)
     return Device()->TakeReceived(buffer, maximum);
 }
 
+void ComWinNTSerialItf::OnPortLost(const std::string& reason)
+{
+    portLost_ = true;
+    ReportPortLost(reason);
+}
+
 void ComWinNTSerialItf::Write(const uint8_t* bytes, uint32_t count)
 {
-    if (!bytes)
+    if (!bytes || portLost_)
         return;
     ComWinNTSerialDevice* device = Device();
     if (characterDelay_ == 0) {
@@ -91,6 +99,8 @@ uint8_t ComWinNTSerialItf::ReadChar()
 
 void ComWinNTSerialItf::WriteChar(uint8_t byte)
 {
+    if (portLost_)
+        return;
     ComWinNTSerialDevice* device = Device();
     device->AppendSend(&byte, 1);
     device->Request(ComWinNTSerialDevice::REQUEST_WRITE);

@@ -12,9 +12,11 @@ namespace {
 std::atomic<bool> g_traceOn{false};
 std::mutex g_traceMutex;
 
-std::string TraceName(const std::string& name)
+// The line is built only when the trace is on: locks are taken far too often to pay for it otherwise.
+void Trace(const char* head, const std::string& name, const char* tail)
 {
-    return "[" + name + "]";
+    if (g_traceOn.load(std::memory_order_relaxed))
+        MscLockTrace(head + ("[" + name + "]") + tail);
 }
 
 } // namespace
@@ -59,15 +61,15 @@ void MscLockable::Print(std::ostream& out) const
 bool MscLockable::TryLock(uint32_t milliseconds)
 {
     holdCount_.fetch_add(1);
-    MscLockTrace("++lock" + TraceName(fullName_) + ": try to lock...");
+    Trace("++lock", fullName_, ": try to lock...");
     bool taken = true;
     if (milliseconds == 0)
         semaphore_->Acquire();
     else
         taken = semaphore_->TryAcquireFor(milliseconds);
-    MscLockTrace("  lock" + TraceName(fullName_) + ": ...lock finished");
+    Trace("  lock", fullName_, ": ...lock finished");
     if (!taken) {
-        MscLockTrace("  lock" + TraceName(fullName_) + ": timeout occured");
+        Trace("  lock", fullName_, ": timeout occured");
         holdCount_.fetch_sub(1);
     }
     return taken;
@@ -86,9 +88,9 @@ bool MscLockable::Unlock()
         if (count == 0)
             return true;
     } while (!holdCount_.compare_exchange_weak(count, count - 1));
-    MscLockTrace("--lock" + TraceName(fullName_) + ": try to unlock...");
+    Trace("--lock", fullName_, ": try to unlock...");
     semaphore_->Release();
-    MscLockTrace("  lock" + TraceName(fullName_) + ": ...unlock finished");
+    Trace("  lock", fullName_, ": ...unlock finished");
     return true;
 }
 
@@ -174,8 +176,7 @@ void MscTimeout::WakeUp()
 
 MscThread::MscThread(const std::string& name)
     : name_(name), startSignal_(MscMakeObjectName("start-signal", GetSerialNumber())),
-      endLock_(std::make_unique<MscLockable>(MscMakeObjectName("wait-for-end", GetSerialNumber()))),
-      sleepTimeout_(std::make_unique<MscTimeout>("sleep"))
+      endLock_(std::make_unique<MscLockable>(MscMakeObjectName("wait-for-end", GetSerialNumber())))
 {}
 
 MscThread::~MscThread() noexcept(false)
@@ -207,13 +208,13 @@ void MscThread::Create()
 
 void MscThread::Start()
 {
-    MscLockTrace("MSG:##thread" + TraceName(name_) + ": try to start...");
+    Trace("MSG:##thread", name_, ": try to start...");
     if (!stopRequested_) {
         Create();
         endLock_->Lock(0);
         startSignal_.Signal();
     }
-    MscLockTrace("MSG:##thread" + TraceName(name_) + ": ...start finished");
+    Trace("MSG:##thread", name_, ": ...start finished");
 }
 
 void MscThread::ThreadEntry()
@@ -231,27 +232,50 @@ void MscThread::Exit()
         endLock_->Unlock();
 }
 
+void MscThread::RequestStop()
+{
+    if (!running_)
+        return;
+    {
+        std::lock_guard lock(sleepMutex_);
+        stopRequested_ = true;
+    }
+    Wake();
+}
+
 void MscThread::Stop()
 {
-    MscLockTrace("MSG:##thread" + TraceName(name_) + ": try to stop...");
+    Trace("MSG:##thread", name_, ": try to stop...");
     if (running_) {
-        stopRequested_ = true;
-        // A body between its stop test and its next Sleep misses one wake-up; repeat it.
-        do
-            sleepTimeout_->WakeUp();
-        while (!endLock_->TryLock(20));
-        // The end lock is ours now; give it back so the object's destructor balances.
+        RequestStop();
+        // A body that waits elsewhere than in Sleep is woken by its own Wake; repeat it until it ends.
+        while (!endLock_->TryLock(20))
+            Wake();
+        // The end lock is ours now; give it back so the object's destructor balances. The thread has only
+        // its last steps left, in this base; the destructor collects it.
         endLock_->Unlock();
-        plat::JoinThread(thread_);
     }
-    MscLockTrace("MSG:##thread" + TraceName(name_) + ": ...stop finished");
+    Trace("MSG:##thread", name_, ": ...stop finished");
 }
 
 void MscThread::Sleep(uint32_t milliseconds)
 {
-    if (IsStopRequested())
-        return;
-    sleepTimeout_->Wait(milliseconds);
+    std::unique_lock lock(sleepMutex_);
+    auto woken = [this] { return stopRequested_.load() || wakePending_; };
+    if (milliseconds == 0)
+        sleepCondition_.wait(lock, woken);
+    else
+        sleepCondition_.wait_for(lock, std::chrono::milliseconds(milliseconds), woken);
+    wakePending_ = false;
+}
+
+void MscThread::Wake()
+{
+    {
+        std::lock_guard lock(sleepMutex_);
+        wakePending_ = true;
+    }
+    sleepCondition_.notify_all();
 }
 
 void MscThread::Run()

@@ -91,6 +91,12 @@ void PtkBase::StopThreads()
     checkThread_.Stop();
 }
 
+void PtkBase::LinkLost()
+{
+    if (protocolInterface_)
+        protocolInterface_->LinkLost();
+}
+
 int PtkBase::Receive(const uint8_t*, uint32_t)
 {
     throw EX_PureVirtualFunctionCalled("PtkBase::Receive");

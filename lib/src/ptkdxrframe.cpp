@@ -95,7 +95,6 @@ uint8_t PtkDXRFrame::Send(const PtkMessage* message)
     framing_.PostSent(payload);
     if (ComSerialItf* serial = GetSerialInterface())
         serial->Write(reinterpret_cast<const uint8_t*>(frame.data()), static_cast<uint32_t>(frame.size()));
-    MscSleep(1);
     return 0;
 }
 

@@ -71,6 +71,12 @@ void PtkInterface::Deliver(const PtkMessage* message)
     WakeWaiter();
 }
 
+void PtkInterface::LinkLost()
+{
+    linkLost_ = 1;
+    WakeWaiter();
+}
+
 void PtkInterface::SetAsynchronous()
 {
     asynchronous_ = 1;
@@ -87,6 +93,8 @@ const PtkMessage* PtkInterface::WaitForAnswer()
         MscLockGuard bufferGuard(messageBufferLock_);
         if (ring_.Count() > 0)
             return ring_.Get();
+        if (linkLost_)
+            return nullptr;
         // Found empty: only what comes from now on may end the wait.
         std::lock_guard wake(wakeMutex_);
         woken_ = false;
@@ -96,9 +104,10 @@ const PtkMessage* PtkInterface::WaitForAnswer()
         std::unique_lock wake(wakeMutex_);
         uint32_t timeout = answerTimeout_.load();
         if (timeout == 0)
-            wakeCondition_.wait(wake, [this] { return woken_; });
+            wakeCondition_.wait(wake, [this] { return woken_ || linkLost_.load(); });
         else
-            wakeCondition_.wait_for(wake, std::chrono::milliseconds(timeout), [this] { return woken_; });
+            wakeCondition_.wait_for(wake, std::chrono::milliseconds(timeout),
+                                    [this] { return woken_ || linkLost_.load(); });
     }
     lock_.Lock(0);
     MscLockGuard bufferGuard(messageBufferLock_);
@@ -146,6 +155,8 @@ void PtkInterface::Close()
 {
     if (!protocol_)
         return;
+    // Both threads end together rather than one after the other.
+    protocol_->GetCheckThread().RequestStop();
     if (ComSerialItf* serial = protocol_->GetSerialInterface())
         serial->Deactivate();
     protocol_->GetCheckThread().Stop();

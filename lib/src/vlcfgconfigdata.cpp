@@ -226,8 +226,9 @@ void VlCfgConfigData::Read(std::istream& in)
         authorityLevel_ = number(0xFFFFFFFFu, "reading authority-level from file");
     uint32_t first = number(0xFFFFFFFFu, "reading start-adress from file");
     uint32_t last = number(0xFFFFFFFFu, "reading stop-adress from file");
-    // The model decides how large its image is, not the file.
-    if (std::min(first, last) != 0 || std::max(first, last) != modelSize_ - 1)
+    // A block may lie anywhere, as Write gives any image's range; its size is bounded by the
+    // model's, so a hostile file cannot ask for more memory than the device has.
+    if (uint64_t{std::max(first, last)} - std::min(first, last) + 1 > modelSize_)
         throw EX_ErrorWhileLoading("checking adress-range of file");
     first_ = first;
     last_ = last;

@@ -1,5 +1,7 @@
 #include "posix/serialport.h"
 
+#include "posix/wakeevent.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -395,6 +397,37 @@ long SerialPort::QueuedInput() const
         return -1;
     }
     return queued;
+}
+
+SerialPort::Events SerialPort::WaitEvent(WakeEvent& wake, uint32_t timeoutMs) const
+{
+    Events events;
+    pollfd p[2] = {{wake.Descriptor(), POLLIN, 0}, {fd_, POLLIN, 0}};
+    const nfds_t count = fd_ >= 0 ? 2 : 1;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        long left = static_cast<long>(timeoutMs) - Elapsed(start);
+        int r = ::poll(p, count, left > 0 ? static_cast<int>(left) : 0);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            Fail(errno);
+            events.failed = fd_ >= 0;
+            return events;
+        }
+        break;
+    }
+    if (p[0].revents & POLLIN)
+        events.woken = wake.Clear();
+    if (count == 2) {
+        events.input = (p[1].revents & POLLIN) != 0;
+        // A hang-up with bytes still queued shows once they are read.
+        if ((p[1].revents & (POLLHUP | POLLERR | POLLNVAL)) && !events.input) {
+            Fail(EIO);
+            events.failed = true;
+        }
+    }
+    return events;
 }
 
 bool SerialPort::Write(const void* data, size_t count, uint32_t timeoutMs)

@@ -6,6 +6,8 @@
 
 namespace plat {
 
+class WakeEvent;
+
 enum class Parity : uint8_t { None, Odd, Even, Mark, Space };
 enum class StopBits : uint8_t { One, Two };
 
@@ -73,6 +75,14 @@ public:
     long ReadWait(void* buffer, size_t max, uint32_t timeoutMs);
     // Bytes waiting in the driver's input queue; -1 when the port failed.
     long QueuedInput() const;
+    // What WaitEvent saw; more than one may be set.
+    struct Events {
+        bool input = false;  // bytes to read
+        bool woken = false;  // the wake-up was signalled (and is cleared)
+        bool failed = false; // hang-up or error: the device has gone
+    };
+    // Waits up to timeoutMs for input, a failure of the port or the wake-up, whichever comes first.
+    Events WaitEvent(WakeEvent& wake, uint32_t timeoutMs) const;
     // Writes all count bytes. False when the port fails or timeoutMs passes before the driver took them all.
     bool Write(const void* data, size_t count, uint32_t timeoutMs);
     // Discards what the driver holds in its input and/or output queue.

@@ -160,6 +160,25 @@ TEST(CmdFileXml, ElementsAttributesAndFallbacks)
     EXPECT_EQ(file.commandVector, expected);
 }
 
+TEST(CmdFileXml, LongAttributesAcrossChunksAndALateNulAreSeen)
+{
+    // Attributes longer than the first chunks, between short commands.
+    const std::string longSend(300000, 'x');
+    TerminalCmdFile file = FromXml("<R><CMD_0 Send=\"A\"/><CMD_1 Send=\"" + longSend + "\" Receive=\"" +
+                                   std::string(100000, 'y') + "\"/><CMD_2 Send=\"B\"/></R>");
+    ASSERT_EQ(file.commandVector.size(), 3u);
+    EXPECT_EQ(file.commandVector[1].GetSend(), longSend);
+    EXPECT_EQ(file.commandVector[1].GetReceive().size(), 100000u);
+    EXPECT_EQ(file.commandVector[2].GetSend(), "B");
+
+    // Past the parser's refusal the rest is still looked at: a NUL far behind makes it no text.
+    TerminalCmdReadResult result;
+    FromXml("<R><CMD_0 Send=\"A\"/>< broken" + std::string(500000, ' ') + std::string(1, '\0'), &result);
+    EXPECT_FALSE(result.xmlValid);
+    EXPECT_EQ(result.xmlErrorLine, 1u);
+    EXPECT_TRUE(result.binary);
+}
+
 TEST(CmdFileXml, ModeKeepsItsLowByte)
 {
     EXPECT_EQ(FromXml(R"(<R><DEBUG Mode="257"/></R>)").settings.mode, 1);

@@ -71,6 +71,16 @@ protected:
         KommunicationDialogForm->Tag = tag;
         KommunicationDialogForm->DisplayCommunicationDialogExecute();
     }
+    // A TQ20 project whose device "Reader" is the selected one.
+    static CfgBaseDevice* SelectTheProjectsDevice()
+    {
+        auto* project = new AppTQConfigTool(0xFFFFFFFF, "operator", "Line");
+        project->AddSection(PROJECT, "Plant");
+        project->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x1201, "Reader", "TQ20V0100");
+        MainForm->project = project;
+        MainForm->currentTreePath = "PlantReader";
+        return project->GetDevice("PlantReader");
+    }
     static QString Panel(int i) { return MainForm->StatusBar->PanelText(i); }
     static bool DeviceActionsEnabled() { return MainForm->TerminalDeviceReset->isEnabled(); }
     static void Send(const std::string& payload)
@@ -136,6 +146,30 @@ TEST_F(CommDialog, OkStoresBuildsAndTheDeviceGetsTheChosenFraming)
     EXPECT_TRUE(device.Refused().empty());
 }
 
+TEST_F(CommDialog, OkWithoutABaudRateStoresEveryOtherSetting)
+{
+    testsupport::SimDevice device;
+    device.BindCom(10);
+    const std::string key = "\\Software\\Velmor\\TQ20ConfigurationTool\\Communication\\SerialDevice";
+    Put(key, "Baudrate", 300); // in no list entry: the baud list shows no selection
+    Start();
+    Show(0, [](TKommunicationDialogForm& d) {
+        EXPECT_EQ(d.SerialDeviceBaudrate->currentIndex(), -1);
+        const int at = d.SerialDeviceSelected->findText("COM10");
+        ASSERT_GE(at, 0);
+        d.SerialDeviceSelected->setCurrentIndex(at);
+        d.SerialDeviceDatabit->button(1)->setChecked(true);
+        d.SerialDeviceStartStop->button(1)->setChecked(true);
+        d.SerialDeviceParity->button(2)->setChecked(true);
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(Get(key, "ID"), 10);
+    EXPECT_EQ(Get(key, "Baudrate"), 300);
+    EXPECT_EQ(Get(key, "Databits"), 7);
+    EXPECT_EQ(Get(key, "StartStop"), 2);
+    EXPECT_EQ(Get(key, "Parity"), 2);
+}
+
 TEST_F(CommDialog, CancelKeepsTheStoredSettingsAndRebuilds)
 {
     testsupport::SimDevice device;
@@ -177,12 +211,7 @@ TEST_F(CommDialog, DeviceVariantChangesTheDeviceAndEnablesSaving)
     testsupport::SimDevice device(testsupport::SimFraming{"\x02", "\r\n", 0, "S3"});
     device.BindCom(6);
     Start();
-    auto* project = new AppTQConfigTool(0xFFFFFFFF, "operator", "Line");
-    project->AddSection(PROJECT, "Plant");
-    project->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x1201, "Reader", "TQ20V0100");
-    MainForm->project = project;
-    MainForm->currentTreePath = "PlantReader";
-    CfgBaseDevice* cfg = project->GetDevice("PlantReader");
+    CfgBaseDevice* cfg = SelectTheProjectsDevice();
     ASSERT_NE(cfg, nullptr);
     const std::string registryBefore = [] {
         plat::SettingsStore store;
@@ -226,6 +255,24 @@ TEST_F(CommDialog, DeviceVariantChangesTheDeviceAndEnablesSaving)
     });
     EXPECT_EQ(KommunicationDialogForm->SerialDeviceBaudrate->currentText(), "38400");
     EXPECT_EQ(cfg->GetChannelSettings(), "{ 6, 9600, 0, 2, 8, 0, 0 }");
+    MainForm->ProjectSave->setEnabled(false);
+}
+
+TEST_F(CommDialog, DeviceVariantKeepsTheDevicesBaudRateWhenTheListHasNone)
+{
+    testsupport::SimDevice device;
+    device.BindCom(11);
+    Start();
+    CfgBaseDevice* cfg = SelectTheProjectsDevice();
+    ASSERT_NE(cfg, nullptr);
+    cfg->SetChannelSettings("{ b, 3840, 0, 1, 8, 0, 0 }"); // 14400 baud, in no list entry
+    Show(1, [](TKommunicationDialogForm& d) {
+        EXPECT_EQ(d.SerialDeviceBaudrate->currentIndex(), -1);
+        d.SerialDeviceDatabit->button(1)->setChecked(true);
+        d.SerialDeviceParity->button(1)->setChecked(true);
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(cfg->GetChannelSettings(), "{ b, 3840, 1, 1, 7, 0, 0 }");
     MainForm->ProjectSave->setEnabled(false);
 }
 

@@ -157,19 +157,34 @@ TEST_F(Settings, PrefixTextEndsAtNoneAndHighCodesReadAsNoSelection)
     EXPECT_EQ(Read().prefix, (std::array<int, 3>{0, 0, 0}));
 }
 
-TEST_F(Settings, StoringStopsAtTheFirstTextThatIsNoNumber)
+TEST_F(Settings, StoringSkipsAValueThatIsNoNumberAndKeepsTheOthers)
 {
     CommunicationOptions o = Read();
     Put(kKeys.serialDevice, "Parity", 2);
+    Put(kKeys.framing, "AddressMode", 0);
     o.port = "COM5";
     o.timeout = "50";
     o.baudrate = "";
+    o.dataBits = 1;
+    o.stopBits = 1;
     o.parity = 1;
+    o.address = "x";
+    o.addressFormat = 2;
     CommunicationSettings::WriteAll(kKeys, o);
     EXPECT_EQ(Get(kKeys.serialDevice, "ID"), 5);
     EXPECT_EQ(Get(kKeys.serialDevice, "Timeout"), 50);
     EXPECT_EQ(Get(kKeys.serialDevice, "Baudrate"), 9600);
-    EXPECT_EQ(Get(kKeys.serialDevice, "Parity"), 2);
+    EXPECT_EQ(Get(kKeys.serialDevice, "Databits"), 7);
+    EXPECT_EQ(Get(kKeys.serialDevice, "StartStop"), 2);
+    EXPECT_EQ(Get(kKeys.serialDevice, "Parity"), 1);
+    EXPECT_EQ(Get(kKeys.framing, "Address"), 0);
+    EXPECT_EQ(Get(kKeys.framing, "AddressMode"), 2);
+    // A number outside the baud list is no baud rate either.
+    o.baudrate = "12345";
+    o.timeout = "later";
+    CommunicationSettings::WriteAll(kKeys, o);
+    EXPECT_EQ(Get(kKeys.serialDevice, "Baudrate"), 9600);
+    EXPECT_EQ(Get(kKeys.serialDevice, "Timeout"), 50);
 }
 
 TEST_F(Settings, DeviceTextsRoundTripWithDtrAndRtsCleared)

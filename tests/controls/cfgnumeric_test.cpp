@@ -1,6 +1,8 @@
 #include "fakesource.h"
 #include "tzeb_cfgnumeric.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -115,6 +117,32 @@ TEST(CfgNumeric, KeyFilter)
     EXPECT_EQ(control.Edit()->text(), "255") << "a BYTE with maximum 255";
     ASSERT_EQ(source.writes.size(), 1u);
     EXPECT_EQ(source.writes[0].second, "255");
+}
+
+TEST(CfgNumeric, EditingShortcutsPassTheKeyFilter)
+{
+    TZEB_CfgNumeric control;
+    control.SetCmpValueMaximum(65535);
+    control.SetCmpValueActual(0);
+    QLineEdit* edit = control.Edit();
+    edit->clear();
+    QTest::keyClicks(edit, "1234");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(edit->selectedText(), "1234");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1234");
+    edit->setSelection(1, 2);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "14");
+    EXPECT_EQ(QApplication::clipboard()->text(), "23");
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "1234");
+    // Read-only, nothing is cut.
+    edit->setReadOnly(true);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "1234");
 }
 
 TEST(CfgNumeric, ArrowsStepAndCheckTwice)

@@ -87,6 +87,22 @@ TEST_F(CfgString, HexBackspaceAndLengthLimit)
     EXPECT_EQ(control.Edit()->text(), "41 42 ") << "8-bit keys are refused";
 }
 
+TEST_F(CfgString, CutAndUndoKeepTheHexBufferInStep)
+{
+    control.SetCmpCfgManName("NAME");
+    control.SetCmpRadix(rmsAsciiHex);
+    EXPECT_EQ(control.Edit()->text(), "41 42 ");
+    control.Edit()->setSelection(3, 3);
+    QTest::keyClick(control.Edit(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(control.Edit()->text(), "41 ");
+    EXPECT_EQ(Typed("43"), "41 43 ") << "typing goes on after what the cut left";
+    QTest::keyClick(control.Edit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control.Edit(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Typed("44"), "44 ");
+    QTest::keyClick(control.Edit(), Qt::Key_Return);
+    EXPECT_EQ(control.CmpValueActual(), "D");
+}
+
 TEST_F(CfgString, ALongValueSetByCodeIsShownWhole)
 {
     control.SetCmpCfgManName("NAME");

@@ -2,10 +2,10 @@
 // sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
 #include "dxr51samplefixture.h"
-#include "pointerevents.h"
 #include "qt/picturewidget.h"
 #include "sensordiagram.h"
 #include "statemarker.h"
+#include "support/qt/pointerevents.h"
 #include "tdxr5xcontrolpage.h"
 #include "tdxr5xsensorpage.h"
 #include "timagetoolbutton.h"

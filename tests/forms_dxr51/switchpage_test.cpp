@@ -2,9 +2,9 @@
 // the sample project's device rendered for a reviewer.
 #include "dxr51fixture.h"
 #include "dxr51samplefixture.h"
-#include "pointerevents.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
+#include "support/qt/pointerevents.h"
 #include "switchlogic.h"
 #include "tdxr5xswitchpage.h"
 #include "timagetoolbutton.h"

@@ -1,6 +1,7 @@
 // The frame of the positioning forms: the four models, their tabs and first pages, the captions and
 // which pages a changed path redraws.
 #include "kmvfixture.h"
+#include "kmvsharedpages.h"
 #include "langreader.h"
 #include "lib/packedfile.h"
 #include "qt/imagelist.h"
@@ -46,15 +47,8 @@ struct Output : TKMVOutputPage {
     using TKMVOutputPage::TKMVOutputPage;
     void DisplayPageOutputExecute() override { g_shown.push_back("Output"); }
 };
-// The shared pages as the DXR forms configure them bind parameters these layouts lack.
-struct Sensor : testsupport::NotingSensorPage {
-    using NotingSensorPage::NotingSensorPage;
-    void InitComponent() override {}
-};
-struct Switch : testsupport::NotingSwitchPage {
-    using NotingSwitchPage::NotingSwitchPage;
-    void InitComponent() override {}
-};
+using Sensor = testsupport::NotingSensorPage;
+using Switch = testsupport::NotingSwitchPage;
 
 template <class Page, class Base>
 TKMVPageFactory::Make<Base> Noting()
@@ -72,9 +66,13 @@ TKMVPageFactory NotingPages()
     factory.monitoring = Noting<Monitoring, TKMVMonitoringPage>();
     factory.output = Noting<Output, TKMVOutputPage>();
     factory.sensor = [](TGraphicConfigFormBase& form, const TKMVPages& pages,
-                        const TKMVFormModel&) -> TDXR5xSensorPage* { return new Sensor(form, pages.shared); };
+                        const TKMVFormModel& model) -> TDXR5xSensorPage* {
+        return new Sensor(form, pages.shared, KMVSensorPageModel(model));
+    };
     factory.switchPage = [](TGraphicConfigFormBase& form, const TKMVPages& pages,
-                            const TKMVFormModel&) -> TDXR5xSwitchPage* { return new Switch(form, pages.shared); };
+                            const TKMVFormModel& model) -> TDXR5xSwitchPage* {
+        return new Switch(form, pages.shared, 0, KMVSwitchPageModel(model, nullptr));
+    };
     return factory;
 }
 

@@ -1,5 +1,5 @@
-// The configuration data block reader over arbitrary text: a valid image of the model's size
-// that writes back to a block reading the same, or a refusal.
+// The configuration data block reader over arbitrary text: a valid image no larger than the
+// model's that writes back to a block reading the same, or a refusal.
 
 #include "fuzztargets.h"
 #include "vlcfgconfigdata.h"
@@ -28,7 +28,7 @@ int dctfuzz::DataBlock(const uint8_t* data, size_t size)
         DCT_FUZZ_CHECK(!image.IsValid() || image.GetSize() == 30);
         return 0;
     }
-    DCT_FUZZ_CHECK(image.IsValid() && image.GetFirstAddress() == 0 && image.GetSize() == 30);
+    DCT_FUZZ_CHECK(image.IsValid() && image.GetSize() <= 30);
     std::ostringstream block;
     image.Write(block);
     FuzzImage back;

@@ -106,7 +106,8 @@ TEST_F(ManagerTransfer, FailedTransfersLeaveTheActualSetAsItWas)
     ASSERT_TRUE(manager->SetValue("DECODE.PROPERTY.EQUAL_DECODE_RESULT", "12", 0));
     const std::vector<uint8_t> actual = Bytes(*manager->GetActualData());
     const std::vector<uint8_t> old = Bytes(*manager->GetOldData());
-    for (Fault fault : {Fault::Silent, Fault::BadBlockCheck}) {
+    // A read whose answers leave bytes unread is a failed load as well.
+    for (Fault fault : {Fault::Silent, Fault::BadBlockCheck, Fault::OtherOffset}) {
         device->SetFault(fault, 3);
         std::string text = ErrorText([&] { manager->LoadFromDevice(); });
         EXPECT_NE(text.find("error while storing the config-data: "), std::string::npos) << text;

@@ -1,6 +1,7 @@
 #include "cfgdxrdevice.h"
 
 #include "mscsaveofstream.h"
+#include "testimage.h"
 #include "transferfixture.h"
 
 #include <sstream>
@@ -78,6 +79,24 @@ TEST_F(Device, NewDeviceTakesStandardValuesOrStaysIncomplete)
     EXPECT_EQ(framing.GetAddressMode(), 1);
     EXPECT_EQ(framing.GetAddressFormat(), 1);
     EXPECT_EQ(framing.GetAddress(), 0);
+}
+
+TEST_F(Device, RecordOfAReadDeviceIsByteExact)
+{
+    Connect(0x510, 1);
+    WriteStandard("dxr51", "DXR51V0301", 0x510, 894);
+    TestImage block(894, 0x510);
+    std::ostringstream data;
+    block.Write(data);
+    // A record as another tool writes it; the device stores its settings in their own text forms.
+    const std::string record = "{ 00000001 00000001 \"Gate\" \"DXR51V0301\" { 1, 2580, 0, 1, 8, 0, 0 } "
+                               "{ 01 02 02 0d 0a 00000000 00000000 00000000 00000000 00000000 }  " +
+                               data.str() + "} \n";
+    std::istringstream in("01000510\n" + record);
+    CfgDXRDevice device(0x510, in);
+    std::ostringstream out;
+    device.WriteRecord(out);
+    EXPECT_EQ(out.str(), record);
 }
 
 TEST_F(Device, RecordWrittenAndReadBackIsTheSame)

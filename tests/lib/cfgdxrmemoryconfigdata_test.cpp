@@ -162,6 +162,20 @@ TEST_F(MemoryTransfer, FailedReadsNameTheirCauseAndStoreNothingOutside)
     }
 }
 
+TEST_F(MemoryTransfer, AnswerNamingAnotherOffsetIsStoredThereButLeavesAGap)
+{
+    Connect(0x510, 20);
+    device->FillPattern(4);
+    device->SetFault(Fault::OtherOffset, 1); // the block at 100 is answered with the one at 200
+    auto image = Image(0x510);
+    EXPECT_EQ(ErrorText([&] { image->ReadAllFromDevice(); }),
+              "<VlCfgConfigData::EX_ErrorWhileStoring> error while storing the config-data: received data is invalid");
+    EXPECT_EQ(device->Requests().size(), 9u);
+    const auto memory = device->Memory();
+    for (uint32_t a = 0; a < 894; ++a)
+        ASSERT_EQ(image->GetData()[a], a >= 100 && a < 200 ? 0 : memory[a]) << a;
+}
+
 TEST_F(MemoryTransfer, RefusedBlockStopsTheWriteWithoutRestart)
 {
     ShortTimeout();

@@ -1,9 +1,12 @@
 #include "transferfixture.h"
 
 #include "mscsaveifstream.h"
+#include "packedfile.h"
 #include "posix/paths.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using testsupport::SimMemoryDevice;
 
@@ -18,6 +21,16 @@ protected:
         standard->SetValid();
     }
     std::string FilePath(const std::string& name) const { return root / ("parastd/dxr51/" + name); }
+    // A fresh standard image loads from the file alone: the device's memory, nothing sent.
+    void ExpectLoadedFromTheFileAlone(std::string version)
+    {
+        auto again = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
+        again->SetValid();
+        const size_t sent = device->Requests().size();
+        again->LoadStandardParameters(version, 1);
+        EXPECT_EQ(device->Requests().size(), sent);
+        EXPECT_EQ(Bytes(*again), device->Memory());
+    }
 
     std::unique_ptr<CfgDXRCmdBase> commands;
     std::unique_ptr<CfgDXR50ConfigData> standard;
@@ -68,12 +81,7 @@ TEST_F(StandardFile, MissingFileIsFetchedFromTheDeviceAndCreated)
 
     // The file now holds the device's values; the next load reads it and sends nothing.
     ASSERT_TRUE(std::filesystem::exists(FilePath("DXR51V0301.std")));
-    auto again = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
-    again->SetValid();
-    const size_t sent = device->Requests().size();
-    again->LoadStandardParameters(version, 1);
-    EXPECT_EQ(device->Requests().size(), sent);
-    EXPECT_EQ(Bytes(*again), device->Memory());
+    ExpectLoadedFromTheFileAlone(version);
 
     // Other images are not standard images: nothing happens.
     CfgDXR50ConfigData actual(commands.get(), 894, CFG_IMAGE_ACTUAL, 0x510);
@@ -110,6 +118,57 @@ TEST_F(StandardFile, CreationFailuresKeepTheFolderClean)
     // Nobody answers: the device is taken as not connected.
     device->SetVersionAnswers({});
     EXPECT_THROW(standard->LoadStandardParameters(version, 1), CfgDXR50ConfigData::EX_DeviceIsNotConnected);
+}
+
+TEST_F(StandardFile, DamagedFileIsRewrittenFromTheDeviceOrNamedInTheError)
+{
+    ShortTimeout();
+    Connect(0x510, 5);
+    device->FillPattern(6);
+    device->SetVersionAnswers({"DXR 51 V 03.01"});
+    root.MakeDir("parastd/dxr51");
+    const std::string file = FilePath("DXR51V0301.std");
+    auto fileBytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // Sound containers around blocks that cannot be used.
+    const std::string damaged[] = {"{ 520 0 37d 1 2 3 }", "{ 510 0 37d 1 2 3", "no block at all"};
+    for (const std::string& block : damaged) {
+        SCOPED_TRACE(block);
+        WritePacked(root, "parastd/dxr51/DXR51V0301.std", block);
+        const std::string before = fileBytes();
+        auto image = std::make_unique<CfgDXR50ConfigData>(commands.get(), 894, CFG_IMAGE_STANDARD, 0x510);
+        image->SetValid();
+        std::string version = "DXR51V0301";
+        image->LoadStandardParameters(version, 1);
+        EXPECT_EQ(Bytes(*image), device->Memory());
+        EXPECT_NE(fileBytes(), before);
+        ExpectLoadedFromTheFileAlone(version);
+    }
+
+    // Nothing to fetch it from: the file stays and the failure names it.
+    WritePacked(root, "parastd/dxr51/DXR51V0301.std", damaged[0]);
+    const std::string before = fileBytes();
+    device->SetVersionAnswers({});
+    std::string version = "DXR51V0301";
+    try {
+        standard->LoadStandardParameters(version, 1);
+        ADD_FAILURE() << "loaded";
+    } catch (const CfgDXR50ConfigData::EX_DeviceIsNotConnected& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("Device is not connected; the standard parameter file ", 0), 0u) << text;
+        EXPECT_NE(text.find(file), std::string::npos) << text;
+        EXPECT_NE(text.find("read invalid system-id 0x520"), std::string::npos) << text;
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(standard->GetSize(), 894u); // the image is whole for the next try
+    // A device that answers its version but not the read: the transfer's error names the file.
+    device->SetVersionAnswers({"DXR 51 V 03.01"});
+    device->SetFault(SimMemoryDevice::Fault::Silent, 2);
+    const std::string text = ErrorText([&] { standard->LoadStandardParameters(version, 1); });
+    EXPECT_NE(text.find("received no result; the standard parameter file " + file), std::string::npos) << text;
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST(StandardFiles, ShippedFilesReadIntoTheirModelImages)

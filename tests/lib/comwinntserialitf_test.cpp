@@ -332,8 +332,12 @@ TEST_F(StackOnPty, BadAnswersGiveNoAnswerAndNoThreadHangs)
         auto start = Clock::now();
         EXPECT_EQ(Transaction("V", "V", 600), "") << c.name;
         long waited = testsupport::ElapsedMs(start);
-        EXPECT_GE(waited, 550) << c.name;
-        EXPECT_LT(waited, 3000) << c.name;
+        if (c.mode == SimDevice::Mode::CloseLine) {
+            EXPECT_LT(waited, 550) << "a line that went away is not waited for";
+        } else {
+            EXPECT_GE(waited, 550) << c.name;
+            EXPECT_LT(waited, 3000) << c.name;
+        }
         EXPECT_TRUE(device->WaitReceived(1, 1s)) << c.name;
         if (c.mode == SimDevice::Mode::BadChecksum) {
             auto received = hub.Messages(NOTIFY_FRAME_RECEIVED);

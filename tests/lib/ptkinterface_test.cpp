@@ -263,7 +263,9 @@ TEST_F(ConnectionCheck, SilenceReportsDisconnectedOnceAfterFourSeconds)
     EXPECT_GE(waited, 3900);
     EXPECT_LT(waited, 7000);
     EXPECT_EQ(g_connected, 0);
-    stack->Close(); // a stop in mid-period reports nothing
+    start = Clock::now();
+    stack->Close(); // a stop in mid-period reports nothing, and does not wait the period out
+    EXPECT_LT(testsupport::ElapsedMs(start), 1500);
     EXPECT_EQ(g_disconnected, 1);
 }
 

@@ -64,6 +64,29 @@ TEST(VlCfgConfigData, ReadAcceptsWhatTheBlockMayHold)
     EXPECT_EQ("{ 40 0 2 \n01 02 ff \n}\n", Block(image));
 }
 
+TEST(VlCfgConfigData, BlockOfAnotherRangeReadsBackAsWritten)
+{
+    // A block from 100 of the model's size, and a shorter one: Read takes what Write gave.
+    struct Case {
+        uint32_t first, last;
+    };
+    for (const Case c : {Case{100, 993}, Case{0, 9}, Case{880, 893}}) {
+        TestImage source(894, 0x510);
+        std::vector<uint8_t> bytes(c.last - c.first + 1);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+        source.Assign(c.first, c.last, bytes.data(), 1, nullptr);
+        const std::string text = Block(source);
+        TestImage back(894, 0x510);
+        std::istringstream in(text);
+        back.Read(in);
+        EXPECT_EQ(back.GetFirstAddress(), c.first);
+        EXPECT_EQ(back.GetLastAddress(), c.last);
+        EXPECT_EQ(Block(back), text);
+        EXPECT_EQ(VlCfgConfigData::Iterator(&back).Get(c.first + 1), bytes[1]);
+    }
+}
+
 TEST(VlCfgConfigData, BadBlocksAreRefusedAndReleaseTheImage)
 {
     struct Case {
@@ -82,8 +105,8 @@ TEST(VlCfgConfigData, BadBlocksAreRefusedAndReleaseTheImage)
         {"no brace", "invalid file given"},
         {"{ x", "reading system-id from file"},
         {"{ 40 0 9 1 2 3 4 5 6 7 8 9 a }", "checking adress-range of file"},
-        {"{ 40 1 3 1 2 3 }", "checking adress-range of file"},
-        {"{ 40 0 1 1 2 }", "checking adress-range of file"},
+        {"{ 40 1 4 1 2 3 4 }", "checking adress-range of file"},
+        {"{ 40 ffffffff 0 1 }", "checking adress-range of file"},
         {"{ 190 0 2 1 2 3 }", "read invalid system-id 0x190 while reading from file"},
     };
     for (const Case& c : cases) {

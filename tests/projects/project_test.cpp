@@ -190,6 +190,42 @@ TEST_F(ProjectTest, BadPayloadsGiveTheirExceptions)
     EXPECT_NO_THROW(read("leading junk " + good));
 }
 
+// A main project whose sub-projects nest levels deep in all, each named "S".
+std::string NestedProjectText(int levels)
+{
+    const std::string empty = "[SINGLE_DEVICE] 00000000\n{\n}\n[MULTINET] 00000000\n{\n}\n"
+                              "[DAISY_CHAIN] 00000000\n{\n}\n";
+    std::string text = "{ 11100000 ffffffff 00010001 00000000 00000000 00000000 \"operator\" 14.Dec.2026 21:05:09 "
+                       "01.00 \"x\" 00000000 \n[MAIN_PROJECT] 00000001\n{\n\"Plant\"\n";
+    text.reserve(static_cast<size_t>(levels) * 110 + text.size());
+    for (int level = 1; level < levels; ++level)
+        text += empty + "[PROJECT] 00000001\n{\n\"S\"\n";
+    text += empty + "[PROJECT] 00000000\n{\n}\n";
+    for (int level = 1; level < levels; ++level)
+        text += "}\n";
+    return text + "}\n} ";
+}
+
+TEST_F(ProjectTest, SubProjectNestingIsBoundedAtTheReader)
+{
+    // As deep as the reader takes: read and written back unchanged.
+    const std::string deepest = NestedProjectText(DeviceConfigProject::kMaxDepth);
+    std::istringstream in(deepest);
+    AppDXRConfigTool project(in);
+    int depth = 0;
+    for (const DeviceConfigProject* node = project.GetMainProjects().at("Plant").get(); node;
+         node = node->GetSubProjects().empty() ? nullptr : node->GetSubProjects().at("S").get())
+        ++depth;
+    EXPECT_EQ(depth, DeviceConfigProject::kMaxDepth);
+    EXPECT_EQ(Text(project), deepest);
+
+    // One level more, and a 5 MB file of 50,000 levels, are refused as streams, not a crash.
+    for (int levels : {DeviceConfigProject::kMaxDepth + 1, 50000}) {
+        std::istringstream deeper(NestedProjectText(levels));
+        EXPECT_THROW(AppDXRConfigTool p(deeper), AppProjectBase::EX_InvalidProjectStream) << levels;
+    }
+}
+
 TEST_F(ProjectTest, PrefixRuleOfTreePaths)
 {
     AppDXRConfigTool p(1, "u", "d");

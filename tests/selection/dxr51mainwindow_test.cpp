@@ -5,8 +5,8 @@
 #include "devicetransfers.h"
 #include "formhost.h"
 #include "graphicalforms.h"
-#include "mainformfixture.h"
 #include "qt/treelist.h"
+#include "sampleprojectfixture.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
@@ -21,29 +21,7 @@
 
 #include <filesystem>
 
-namespace {
-
-class Dxr51InMainWindow : public MainFormFixture {
-protected:
-    void SetUp() override
-    {
-        MainFormFixture::SetUp();
-        CopyShipped("cfg_data");
-        CopyShipped("parastd");
-        // The program opens the DEFAULT project of its working folder when none was open before.
-        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
-        RegisterGraphicalForms();
-        Start();
-    }
-    void TearDown() override
-    {
-        MainFormFixture::TearDown();
-        DeviceGraphicalConfigurationManager::RegisterFormClass(TGraphicConfigDXR51Form::TypeCode, nullptr);
-        TFormHost::SetCurrent(nullptr);
-    }
-};
-
-} // namespace
+using Dxr51InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndTheSaveCommand)
 {
@@ -82,4 +60,22 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     EXPECT_EQ(TreeCell("SENSOR.SENSOR0.DEBOUNCE_TIME"), "120");
     EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Dxr51InMainWindow, ADeviceWithoutALayoutClosesTheFormOfTheDeviceBefore)
+{
+    // The DXR 14 of the sample finds no layout here.
+    std::filesystem::remove_all(root / "cfg_data/dxr14");
+    ClickProjectNode("Gate");
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    ASSERT_NE(MainForm->FindChildForm("GraphicConfigDXR51Form"), nullptr);
+
+    ClickProjectNode("Dock");
+    Settle();
+    // The manager still holds the reader's sets: no form may edit them in the name of the new node.
+    EXPECT_EQ(MainForm->FindChildForm("GraphicConfigDXR51Form"), nullptr);
+    auto* graphical = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer();
+    ASSERT_NE(graphical, nullptr);
+    EXPECT_EQ(graphical->OpenForm(), nullptr);
+    EXPECT_FALSE(MainForm->ProjectSave->isEnabled());
 }

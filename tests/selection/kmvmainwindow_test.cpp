@@ -9,6 +9,9 @@
 #include "kmvformmodel.h"
 #include "langtext.h"
 #include "mainformfixture.h"
+#include "qt/picturewidget.h"
+#include "support/qt/pointerevents.h"
+#include "tdxr5xsensorpage.h"
 #include "tgraphicconfigkmvform.h"
 #include "tkmvcontrolpage.h"
 #include "tzeb_cfgnumeric.h"
@@ -113,5 +116,30 @@ TEST_F(KmvInMainWindow, TheKMVEditionsSampleDevicesOpenTheirForms)
     ASSERT_NE(kmv44, nullptr);
     EXPECT_EQ(kmv44->Pages().output, nullptr);
     EXPECT_FALSE(MainForm->ProjectSave->isEnabled());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(KmvInMainWindow, ADragOnTheSensorsTimingDiagramReachesTheTreeView)
+{
+    StartEdition("TQ20 Configuration Tool", "DEFAULT.TQC", 0x1201);
+    TGraphicConfigKMVForm* form = OpenForm("Crane", "GraphicConfigTQ20SSIForm");
+    ASSERT_NE(form, nullptr);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlTreeConfiguration);
+    ASSERT_NE(MainForm->TreeView(), nullptr);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    TDXR5xSensorPage& sensor = *form->Pages().sensor;
+    ClickTab(form->GraphicConfigPageControl, sensor.Sheet());
+    ASSERT_TRUE(sensor.Sensor1DelayOnArrow->isEnabled()) << "the sample's sensor is in use";
+    const QString before = TreeCell("SENSOR.SENSOR0.DELAY_ON_TIME");
+
+    // Dragged to its range's end, the delay on takes its maximum; the tree hears it at the release.
+    MoveOn(sensor.Sensor1DelayOnArrow, {200, 4}, Qt::LeftButton);
+    EXPECT_EQ(sensor.Sensor1DelayOnTime->CmpValueActual(), sensor.Sensor1DelayOnTime->CmpValueMaximum());
+    EXPECT_EQ(TreeCell("SENSOR.SENSOR0.DELAY_ON_TIME"), before);
+    EXPECT_FALSE(MainForm->ProjectSave->isEnabled());
+    ReleaseOn(sensor.Sensor1DelayOnArrow);
+    Settle();
+    EXPECT_EQ(TreeCell("SENSOR.SENSOR0.DELAY_ON_TIME"), QString::number(sensor.Sensor1DelayOnTime->CmpValueMaximum()));
+    EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
     EXPECT_TRUE(prompts.messages.empty());
 }

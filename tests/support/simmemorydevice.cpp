@@ -246,6 +246,8 @@ std::string SimMemoryDevice::Read(const std::string& payload, bool faulty)
         !ParseDecimal(payload, pos + 3, 3, count) || offset + count > model_.size)
         return {};
     uint32_t shownOffset = offset;
+    if (faulty && fault_ == Fault::OtherOffset && requests_ - 1 == faultFrom_ && offset + 100 + count <= model_.size)
+        offset = shownOffset = offset + 100;
     if (faulty && fault_ == Fault::OffsetBeyond)
         shownOffset = model_.size - count / 2;
     if (faulty && fault_ == Fault::ShortAnswer)

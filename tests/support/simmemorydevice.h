@@ -41,6 +41,7 @@ public:
         OffsetBeyond,     // a read answer whose offset runs past the memory
         ShortAnswer,      // a read answer with fewer bytes than asked
         NotHex,           // a read answer whose data are not hexadecimal
+        OtherOffset,      // once: the read answer names and carries the next block instead
         Noise,            // each answer is preceded by NoiseCount frames that are no answer
     };
 

@@ -1,5 +1,6 @@
 #include "terminalcmdfile.h"
 
+#include "mscxmlfeed.h"
 #include "textcodec.h"
 
 #include <expat.h>
@@ -19,7 +20,6 @@ using TCommand = TerminalCmdFile::TCommand;
 
 namespace {
 
-constexpr size_t kChunkSize = 512;
 constexpr std::array<const char*, 4> kSections = {"GENERAL", "DISPLAY", "DEBUG", "PROTOCOL"};
 
 bool IsBlank(char c)
@@ -362,30 +362,21 @@ TerminalCmdReadResult TerminalCmdFile::ReadXml(std::istream& in)
     XML_SetUserData(parser.get(), &collector);
     XML_SetElementHandler(parser.get(), &CmdFileStartElement, &CmdFileEndElement);
     bool begun = false;
-    char buffer[kChunkSize];
-    for (;;) {
-        in.read(buffer, sizeof buffer);
-        const auto got = static_cast<size_t>(in.gcount());
-        const bool final = got < sizeof buffer;
-        for (size_t i = 0; i < got; ++i) {
-            if (buffer[i] == '\0')
+    // The whole file is looked at, past a refusal too: a NUL anywhere makes it no text.
+    const MscXmlFeedResult fed = MscXmlFeed(parser.get(), in, [&](const char* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            if (data[i] == '\0')
                 result.binary = true;
-            if (!begun && !IsBlank(buffer[i])) {
+            if (!begun && !IsBlank(data[i])) {
                 begun = true;
-                result.looksLikeXml = buffer[i] == '<';
+                result.looksLikeXml = data[i] == '<';
             }
         }
-        // A refused parser refuses every later chunk; the rest is only looked at.
-        if (result.xmlValid &&
-            XML_Parse(parser.get(), buffer, static_cast<int>(got), final ? XML_TRUE : XML_FALSE) != XML_STATUS_OK) {
-            result.xmlValid = false;
-            const XML_Error code = XML_GetErrorCode(parser.get());
-            const XML_LChar* text = XML_ErrorString(code);
-            result.xmlError = text ? text : "XML error " + std::to_string(static_cast<int>(code));
-            result.xmlErrorLine = XML_GetCurrentLineNumber(parser.get());
-        }
-        if (final)
-            break;
+    });
+    if (!fed.accepted) {
+        result.xmlValid = false;
+        result.xmlError = fed.errorText;
+        result.xmlErrorLine = fed.errorLine;
     }
     return result;
 }

@@ -83,12 +83,31 @@ std::array<bool, 5> DeactivationInputsOn(const TControlSources& s)
             s.decodeTimeout, s.scansWithoutData};
 }
 
+std::array<bool, 5> LaserActivationInputsOn(const TControlSources& s)
+{
+    const std::array<bool, 4> on = ActivationInputsOn(s);
+    return {on[0], s.activationAutoreflact, on[1], on[2], on[3]};
+}
+
+std::array<bool, 6> LaserDeactivationInputsOn(const TControlSources& s)
+{
+    const std::array<bool, 5> on = DeactivationInputsOn(s);
+    return {on[0], on[1], s.deactivationAutoreflact, on[2], on[3], on[4]};
+}
+
 std::vector<TLogicStroke> ControlLogicStrokes(const QRect& activation, const QRect& deactivation,
                                               const std::vector<TLogicInput>& activationInputs,
-                                              const std::vector<TLogicInput>& deactivationInputs)
+                                              const std::vector<TLogicInput>& deactivationInputs,
+                                              std::optional<int> gatedAutostartTop)
 {
     const TControlLogicGeometry g = TControlLogicGeometry::Of(activation, deactivation);
     std::vector<TLogicStroke> strokes;
+    if (gatedAutostartTop) {
+        // The gate's output enters level with its middle, just above the autostart box.
+        const int y = activation.top() + *gatedAutostartTop - 2;
+        strokes.push_back(Line({{activation.left() + activation.width(), y}, {g.activationLeft, y}}));
+        strokes.push_back(Text(g.activationLeft - 10, activation.top() + *gatedAutostartTop - 16, "1"));
+    }
     Gate(strokes, activation, activationInputs, g.activationLeft, g.activationRight, g.activationTop,
          g.activationBottom);
     Gate(strokes, deactivation, deactivationInputs, g.deactivationLeft, g.deactivationRight, g.deactivationTop,
@@ -147,7 +166,7 @@ void DrawLogicStrokes(plat::Canvas& canvas, const std::vector<TLogicStroke>& str
     canvas.pen.width = ThinPen;
 }
 
-TSensorSymbol SensorSymbol(int width, int height, bool rising)
+TSensorSymbol SensorSymbol(int width, int height, bool rising, int left)
 {
     const int w = width - 2;
     const int h = height - 2;
@@ -161,7 +180,23 @@ TSensorSymbol SensorSymbol(int width, int height, bool rising)
                          : std::vector<QPoint>{{EdgeInset, high}, {m, high}, {m, low}, {w - EdgeInset, low}};
     const int offset = rising ? ArrowSize : -ArrowSize;
     symbol.arrow = {{m - ArrowSize, n + offset}, {m, n}, {m + ArrowSize, n + offset}};
+    for (std::vector<QPoint>* points : {&symbol.frame, &symbol.edge, &symbol.arrow})
+        for (QPoint& p : *points)
+            p.rx() += left;
     return symbol;
+}
+
+std::vector<TLogicStroke> AutostartGateStrokes(int width, int height, bool sensor, bool autostart)
+{
+    const int middle = 3 + (height - 6) / 2;
+    return {Box(20, 3, 60, height - 6),
+            Text(28, 8, "AND"),
+            Line({{1, 13}, {20, 13}}),
+            Line({{1, 37}, {20, 37}}),
+            Text(10, 0, sensor ? "1" : "0"),
+            Text(10, 24, autostart ? "1" : "0"),
+            Line({{width - 1, middle}, {60, middle}}),
+            Text(65, middle - 13, "Q")};
 }
 
 std::vector<QPoint> DecodeSymbolOutline(int width)

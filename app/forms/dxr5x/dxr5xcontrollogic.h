@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -44,6 +45,9 @@ struct TControlSources {
     bool readingSecurity = false;
     bool decodeTimeout = false;
     bool scansWithoutData = false;
+    // The laser's automatic reflector activation, on readers with a laser.
+    bool activationAutoreflact = false;
+    bool deactivationAutoreflact = false;
 };
 
 // The inputs that reach the gates. Activation: sensor, command character, autostart, time between
@@ -51,6 +55,11 @@ struct TControlSources {
 // without data.
 std::array<bool, 4> ActivationInputsOn(const TControlSources& sources);
 std::array<bool, 5> DeactivationInputsOn(const TControlSources& sources);
+// The same with the automatic reflector activation of a reader with a laser. Activation: sensor,
+// reflector, command character, autostart, time between decodings. Deactivation: sensor, command
+// character, reflector, reading security, decode time-out, scans without data.
+std::array<bool, 5> LaserActivationInputsOn(const TControlSources& sources);
+std::array<bool, 6> LaserDeactivationInputsOn(const TControlSources& sources);
 
 struct TLogicStroke {
     enum class Kind { Line, Rectangle, Text };
@@ -67,21 +76,26 @@ struct TLogicInput {
     int top = 0;
 };
 
-// The whole picture in drawing order.
+// The whole picture in drawing order. gatedAutostartTop: the top of the autostart box when the
+// sensor and autostart gate (sensor function 6) feeds the activation gate with "1".
 std::vector<TLogicStroke> ControlLogicStrokes(const QRect& activation, const QRect& deactivation,
                                               const std::vector<TLogicInput>& activationInputs,
-                                              const std::vector<TLogicInput>& deactivationInputs);
+                                              const std::vector<TLogicInput>& deactivationInputs,
+                                              std::optional<int> gatedAutostartTop = std::nullopt);
+// The gate of sensor function 6 in a picture of width x height: sensor AND autostart, each input
+// marked "1" or "0", its output leaving at the right edge.
+std::vector<TLogicStroke> AutostartGateStrokes(int width, int height, bool sensor, bool autostart);
 // The strokes in colour, texts over the canvas brush.
 void DrawLogicStrokes(plat::Canvas& canvas, const std::vector<TLogicStroke>& strokes, const QColor& colour);
 
 // The edge symbol of a sensor picture of width x height: its frame, a rising (or falling) edge and
-// the arrow head on it.
+// the arrow head on it; left moves it right.
 struct TSensorSymbol {
     std::vector<QPoint> frame;
     std::vector<QPoint> edge;
     std::vector<QPoint> arrow;
 };
-TSensorSymbol SensorSymbol(int width, int height, bool rising);
+TSensorSymbol SensorSymbol(int width, int height, bool rising, int left = 0);
 
 // The outline of the decode symbol in a picture width wide.
 std::vector<QPoint> DecodeSymbolOutline(int width);

@@ -308,3 +308,23 @@ QImage SwitchPortPicture(const QColor& background)
     s.Disc(7, 6, 12, 11, Ink, Ink);
     return s.Image();
 }
+
+QImage LaserReflectorPicture(int size, const QColor& background)
+{
+    Sketch s(size, size, background);
+    s.Box(2, 1, size - 2, size - 1, Light, Ink);
+    // The reflecting stripes.
+    for (int y = 4; y < size - 3; y += 4)
+        s.Line(4, y, size - 4, y, Amber, 2);
+    return s.Image();
+}
+
+QImage LaserPollingPicture(bool fast, const QColor& background)
+{
+    Sketch s(25, 25, background);
+    for (int left : fast ? std::vector<int>{5, 12} : std::vector<int>{9}) {
+        s.Line(left, 6, left + 6, 12, Ink, 2);
+        s.Line(left + 6, 12, left, 18, Ink, 2);
+    }
+    return s.Image();
+}

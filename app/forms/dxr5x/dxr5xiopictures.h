@@ -1,8 +1,8 @@
 #pragma once
 
-// The pictures of the sensor and switch pages, drawn once on a canvas: the sensor modes and
-// functions, the reader events that switch an output, the sensor and port symbols and the glyphs of
-// the list buttons. Magenta is their transparent colour.
+// The pictures of the sensor, switch and laser pages, drawn once on a canvas: the sensor modes and
+// functions, the reader events that switch an output, the sensor and port symbols, the glyphs of the
+// list buttons, the reflector and the polling speeds. Magenta is their transparent colour.
 
 #include <QImage>
 
@@ -26,3 +26,7 @@ void AddListButtonPictures(plat::ImageList& list);
 // 16 x 16 symbols, opaque on the given background.
 QImage SensorSymbolPicture(const QColor& background);
 QImage SwitchPortPicture(const QColor& background);
+// The reflector on the laser monitor, size x size, opaque on the given background.
+QImage LaserReflectorPicture(int size, const QColor& background);
+// 25 x 25 glyphs of the reflector polling speeds: one chevron slow, two fast.
+QImage LaserPollingPicture(bool fast, const QColor& background);

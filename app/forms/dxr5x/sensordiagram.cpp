@@ -11,9 +11,6 @@ using plat::PenStyle;
 // The debounce range starts here while there is a debounce time, else nearer the axis.
 constexpr int DebounceStart = 15;
 constexpr int DebounceStartWithoutTime = 2;
-// Line from the sensor symbol, the joins between the blocks, and the blocks' widths.
-constexpr int LogicJoin = 25;
-constexpr std::array<int, TSensorLogicBlocks::Count> LogicBlockWidth{40, 69, 225, 69};
 constexpr int ArrowHead = 3;
 
 const QColor Aqua(0, 255, 255);
@@ -184,19 +181,19 @@ void PaintSensorDiagram(Canvas& canvas, TSensorDiagramGeometry& g, const TSensor
     Line(canvas, xe - ArrowHead, yb + ArrowHead, xe, yb);
 }
 
-TSensorLogicBlocks TSensorLogicBlocks::Of(const QRect& sensorSymbol)
+TSensorLogicBlocks TSensorLogicBlocks::Of(const QRect& sensorSymbol, const TSensorLogicStyle& style)
 {
     TSensorLogicBlocks b;
     b.x1 = sensorSymbol.left() + sensorSymbol.width() - 3;
-    b.x2 = b.x1 + LogicJoin;
+    b.x2 = b.x1 + style.join + style.firstOffset;
     b.y = sensorSymbol.top() + sensorSymbol.height() / 2 - 15;
-    b.top = b.y - 62;
-    b.bottom = b.y + 58;
+    b.top = b.y - style.above;
+    b.bottom = b.y + style.below;
     int left = b.x2;
     for (int i = 0; i < Count; ++i) {
         b.left[i] = left;
-        b.right[i] = left + LogicBlockWidth[i];
-        left = b.right[i] + LogicJoin;
+        b.right[i] = left + style.widths[std::size_t(i)];
+        left = b.right[i] + style.join;
     }
     return b;
 }
@@ -204,7 +201,7 @@ TSensorLogicBlocks TSensorLogicBlocks::Of(const QRect& sensorSymbol)
 void PaintSensorLogic(Canvas& canvas, const TSensorLogicInput& in)
 {
     using B = TSensorLogicBlocks;
-    const B b = B::Of(in.sensorSymbol);
+    const B b = B::Of(in.sensorSymbol, in.style);
     const QColor& general = in.colours.general;
     const auto block = [&](int i) { Outline(canvas, b.left[i], b.top, b.right[i], b.bottom); };
     canvas.brush = {in.colours.background, plat::BrushStyle::Solid};
@@ -222,7 +219,14 @@ void PaintSensorLogic(Canvas& canvas, const TSensorLogicInput& in)
     } else {
         Line(canvas, out, b.y, b.left[B::Mode], b.y);
     }
-    canvas.TextOut(b.left[B::Inversion] + (out - b.left[B::Inversion]) / 2, b.y - 5, QStringLiteral("1"));
+    const int middle = b.left[B::Inversion] + (out - b.left[B::Inversion]) / 2;
+    if (in.style.namedOutput) {
+        canvas.TextOut(middle + (in.inverted ? 7 : 12), b.y - 5,
+                       in.inverted ? QStringLiteral("/Q") : QStringLiteral("Q"));
+        canvas.TextOut(middle - 2, b.top + 10, QStringLiteral("1"));
+    } else {
+        canvas.TextOut(middle, b.y - 5, QStringLiteral("1"));
+    }
     if (in.linkedLineY >= 0) {
         // The two links meet the other line at different places, so they never overlap.
         const int from = b.y + (in.lowerInput ? -15 : 15);

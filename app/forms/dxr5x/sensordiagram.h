@@ -95,6 +95,19 @@ void PaintSensorDiagram(plat::Canvas& canvas, TSensorDiagramGeometry& g, const T
                         std::array<int, SensorTimeCount>& arrowLeft,
                         const std::array<plat::Canvas*, SensorTimeCount>& arrows);
 
+// How a model draws the block picture: the joins between the blocks, the first block's start
+// relative to the join before it, the blocks' widths, how far they reach above and below the line,
+// and whether the inversion block names its output (Q or /Q) and its "1" at the top.
+struct TSensorLogicStyle {
+    enum { Inversion, Mode, Timing, Function, Count };
+    int join = 25;
+    int firstOffset = 0;
+    std::array<int, Count> widths{40, 69, 225, 69};
+    int above = 62;
+    int below = 58;
+    bool namedOutput = false;
+};
+
 // The blocks of the block picture, from the sensor symbol's place (its group coordinates serve as
 // canvas coordinates): the line from the symbol runs from x1 to x2 at y; block i spans left[i] ..
 // right[i] and top .. bottom, each joined to the next by a line at y.
@@ -103,7 +116,7 @@ struct TSensorLogicBlocks {
     int x1 = 0, x2 = 0, y = 0, top = 0, bottom = 0;
     std::array<int, Count> left{}, right{};
 
-    static TSensorLogicBlocks Of(const QRect& sensorSymbol);
+    static TSensorLogicBlocks Of(const QRect& sensorSymbol, const TSensorLogicStyle& style = {});
 };
 
 struct TSensorLogicInput {
@@ -115,6 +128,7 @@ struct TSensorLogicInput {
     int linkedLineY = -1;
     bool lowerInput = false;
     TSensorPictureColours colours;
+    TSensorLogicStyle style;
 };
 
 void PaintSensorLogic(plat::Canvas& canvas, const TSensorLogicInput& in);

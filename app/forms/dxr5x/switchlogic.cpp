@@ -35,7 +35,7 @@ TLogicBox Box(int left, int width, int top, int height)
 void GateInputLines(Canvas& canvas, const TLogicBox& gate, int inputStart, unsigned bits)
 {
     const int q = (gate.bottom - gate.top) / 4;
-    const int rows = std::min(SwitchConditionCount(bits), GateInputs);
+    const int rows = std::min(std::popcount(bits), GateInputs);
     for (int row = 0, y = gate.top + q / 2; row < rows; ++row, y += q) {
         Line(canvas, inputStart, y, gate.left, y);
         canvas.TextOut(gate.left - 10, y - 14, QStringLiteral("1"));
@@ -76,11 +76,43 @@ int SwitchConditionCount(unsigned bits)
     return std::popcount(bits & ((1u << SwitchEventCount) - 1));
 }
 
-TConditionListShape ConditionListShape(int entries)
+TConditionListShape ConditionListShape(int entries, int extraWidth)
 {
     if (entries >= ScrollingEntries)
-        return {61, 56, entries * EntryHeight + 3};
-    return {45, 40, entries * EntryHeight + 1};
+        return {61 + extraWidth, 56 + extraWidth, entries * EntryHeight + 3};
+    return {45 + extraWidth, 40 + extraWidth, entries * EntryHeight + 1};
+}
+
+const TSwitchConditions& ReaderSwitchConditions()
+{
+    static const TSwitchConditions conditions = [] {
+        TSwitchConditions all;
+        for (int event = 0; event < SwitchEventCount; ++event)
+            all.push_back({SwitchEventNames[std::size_t(event)], 1u << event, event});
+        return all;
+    }();
+    return conditions;
+}
+
+std::string SwitchConditionPath(int output, bool activation, const TSwitchCondition& condition)
+{
+    return "switch.switch" + std::to_string(output) + (activation ? ".activation." : ".deactivation.") + condition.name;
+}
+
+int SwitchConditionOfBit(const TSwitchConditions& conditions, int tag)
+{
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+        if (tag > 0 && static_cast<unsigned>(tag) == conditions[i].bit)
+            return int(i);
+    return -1;
+}
+
+unsigned SwitchConditionBits(const TSwitchConditions& conditions)
+{
+    unsigned bits = 0;
+    for (const TSwitchCondition& condition : conditions)
+        bits |= condition.bit;
+    return bits;
 }
 
 int PulseArrowLeft(int start, int range, std::int32_t value, std::int32_t maximum)
@@ -120,8 +152,8 @@ TSwitchLogicPicture PaintSwitchLogic(Canvas& canvas, Canvas* arrow, TSwitchDiagr
     SetPen(canvas, in.general);
     canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
 
-    GateInputLines(canvas, l.activationGate, in.activationPanel.left() + 10, in.activation);
-    GateInputLines(canvas, l.deactivationGate, in.deactivationPanel.left() + 10, in.deactivation);
+    GateInputLines(canvas, l.activationGate, in.activationPanel.left() + 10, in.activation & in.conditionBits);
+    GateInputLines(canvas, l.deactivationGate, in.deactivationPanel.left() + 10, in.deactivation & in.conditionBits);
     SetPen(canvas, in.general, 2);
     for (const TLogicBox* gate : {&l.activationGate, &l.deactivationGate}) {
         Outline(canvas, *gate);

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Pixels of the pulse diagram; the logic picture moves the pulse-width start on every full drawing.
 struct TSwitchDiagramGeometry {
@@ -37,14 +38,34 @@ int SwitchEventOfTag(int tag);
 // How many of the ten event bits are set.
 int SwitchConditionCount(unsigned bits);
 
+// A condition that can switch an output on or off: the last part of its activation and
+// deactivation path, its bit in a condition mask and its legend picture. A condition on a position
+// limit shows the picture of that limit's switching mode (0 or 1) instead.
+struct TSwitchCondition {
+    const char* name;
+    unsigned bit;
+    int picture;
+    int limit = -1;
+    std::array<int, 2> modePictures{};
+};
+using TSwitchConditions = std::vector<TSwitchCondition>;
+// The ten reader events, each with bit 2 to the power of its place and the picture of that number.
+const TSwitchConditions& ReaderSwitchConditions();
+// "switch.switch<output>.activation." or ".deactivation." and the condition's name.
+std::string SwitchConditionPath(int output, bool activation, const TSwitchCondition& condition);
+// The place of the condition whose bit value tag is, or -1.
+int SwitchConditionOfBit(const TSwitchConditions& conditions, int tag);
+// The bits of all the conditions.
+unsigned SwitchConditionBits(const TSwitchConditions& conditions);
+
 // A condition list's panel and scroll box: five or more entries scroll, so the panel widens for the
-// scroll bar; the scroll range covers the entries.
+// scroll bar; the scroll range covers the entries. A model with wider lists adds its extra width.
 struct TConditionListShape {
     int panelWidth;
     int scrollBoxWidth;
     int scrollRange;
 };
-TConditionListShape ConditionListShape(int entries);
+TConditionListShape ConditionListShape(int entries, int extraWidth = 0);
 
 // A box by its edges, as the drawing takes them.
 struct TLogicBox {
@@ -61,6 +82,8 @@ struct TSwitchLogicInput {
     int imageTop = 0;
     unsigned activation = 0;
     unsigned deactivation = 0;
+    // The bits that stand for conditions; each set one draws an input line, four at the most.
+    unsigned conditionBits = (1u << SwitchEventCount) - 1;
     bool paletteShown = false;
     bool inverted = false;
     // The pulse duration's control: value, maximum and sizes.

@@ -3,13 +3,16 @@
 #include "dxr5xcontrollogic.h"
 #include "formhost.h"
 #include "langtext.h"
+#include "laserscale.h"
 #include "parameterstate.h"
 #include "qt/picturewidget.h"
 #include "tdxr5xdecodepage.h"
+#include "tdxr5xlaserpage.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigformbase.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgchar.h"
+#include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 
 #include <QGroupBox>
@@ -25,18 +28,40 @@ constexpr int ValueHeight = 25;
 constexpr int SwitchCaption = 148;
 constexpr int WideCaption = 260;
 constexpr int SensorCaption = 230;
+// With the laser: the captions beside the sensor and autostart gate, and without a sensor picture.
+constexpr int GatedCaption = 190;
+constexpr int FullCaption = 269;
 const QColor InvertedArrow(0, 128, 0);
 const QColor DecodeSymbolColour(128, 128, 128);
 
+// Where a model's controls stand: the two groups, the decode symbol, the rows of the sources (top of
+// the check box; a value stands 2 higher, its unit 8 lower) and the activation sensor picture.
+struct TControlLayout {
+    QRect activation, deactivation;
+    QPoint decodeSymbol;
+    int activationAutostart, activationReflector, activationCommand, activationTime;
+    int deactivationSecurity, deactivationReflector, deactivationCommand, deactivationTimeout, deactivationScans;
+    QRect activationSensorImage;
+};
+constexpr int SensorRow = 15;
+constexpr QRect SensorImage(280, 13, 30, 25);
+// Without a laser the reflector rows stay out.
+constexpr TControlLayout PlainLayout{
+    {10, 10, 320, 130}, {10, 149, 320, 158}, {472, 98}, 40, 0, 64, 92, 40, 0, 64, 92, 122, SensorImage};
+constexpr TControlLayout LaserLayout{
+    {10, 6, 320, 150}, {10, 165, 320, 180}, {472, 114}, 40, 64, 88, 116, 40, 64, 88, 116, 146, {238, 13, 80, 50}};
+
 } // namespace
 
-TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
-    : TFormPage(form, "Control", QStringLiteral("Control")), pages_(pages)
+TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, Laser laser)
+    : TFormPage(form, "Control", QStringLiteral("Control")), LaserOption(laser), pages_(pages)
 {
+    const TControlLayout& at = HasLaser() ? LaserLayout : PlainLayout;
     ControlImage = NamedPicture(Sheet(), "ControlImage", {0, 0, 552, 370});
-    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox", {10, 10, 320, 130});
-    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox", {10, 149, 320, 158});
-    ControlDecodeSymbolImage = NamedPicture(Sheet(), "ControlDecodeSymbolImage", {472, 98, 71, 96});
+    ControlActivationGroupBox = Named<QGroupBox>(Sheet(), "ControlActivationGroupBox", at.activation);
+    ControlDeactivationGroupBox = Named<QGroupBox>(Sheet(), "ControlDeactivationGroupBox", at.deactivation);
+    ControlDecodeSymbolImage =
+        NamedPicture(Sheet(), "ControlDecodeSymbolImage", {at.decodeSymbol.x(), at.decodeSymbol.y(), 71, 96});
     ControlDecodeSymbolImage->setCursor(Qt::PointingHandCursor);
 
     const auto bit = [](QGroupBox* box, const char* name, int top, int caption) {
@@ -45,55 +70,73 @@ TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xP
         control->move(CheckLeft, top);
         return control;
     };
-    const auto value = [](auto* control, int top) {
+    const auto value = [](auto* control, int row) {
         control->SetCmpLabelSize(0);
         control->SetCmpComponentSize(ValueWidth);
         control->SetCmpComponentHeight(ValueHeight);
-        control->move(ValueLeft, top);
+        control->move(ValueLeft, row - 2);
         control->setEnabled(false);
         return control;
     };
-    const auto unit = [](QGroupBox* box, const char* name) {
-        auto* label = Named<QLabel>(box, name, {285, 100, 30, 17});
+    const auto unit = [](QGroupBox* box, const char* name, int row) {
+        auto* label = Named<QLabel>(box, name, {285, row + 8, 30, 17});
         label->setText(QStringLiteral("ms"));
         label->setEnabled(false);
         return label;
     };
-    const auto sensorImage = [](QGroupBox* box, const char* name) {
-        plat::PictureWidget* image = NamedPicture(box, name, {280, 13, 30, 25});
+    const auto sensorImage = [](QGroupBox* box, const char* name, const QRect& geometry) {
+        plat::PictureWidget* image = NamedPicture(box, name, geometry);
         image->setCursor(Qt::PointingHandCursor);
         image->setEnabled(false);
         return image;
     };
+    // The derived reflector boxes are never the user's to click and compare with "off".
+    const auto reflector = [&](QGroupBox* box, const char* name, int row) -> TZEB_CfgBit* {
+        if (!HasLaser())
+            return nullptr;
+        TZEB_CfgBit* control = bit(box, name, row, WideCaption);
+        control->setEnabled(false);
+        control->SetCmpValueStandard(false);
+        return control;
+    };
 
     QGroupBox* a = ControlActivationGroupBox;
-    ControlActivationSensor1Image = sensorImage(a, "ControlActivationSensor1Image");
-    ControlActivationSensor1 = bit(a, "ControlActivationSensor1", 15, SensorCaption);
-    ControlActivationAutostartAfterEnd = bit(a, "ControlActivationAutostartAfterEnd", 40, WideCaption);
-    ControlActivationCommandCharacter = bit(a, "ControlActivationCommandCharacter", 64, SwitchCaption);
+    ControlActivationSensor1Image = sensorImage(a, "ControlActivationSensor1Image", at.activationSensorImage);
+    ControlActivationSensor1 = bit(a, "ControlActivationSensor1", SensorRow, SensorCaption);
+    ControlActivationAutostartAfterEnd =
+        bit(a, "ControlActivationAutostartAfterEnd", at.activationAutostart, WideCaption);
+    ControlActivationAutoreflact = reflector(a, "ControlActivationAutoreflact", at.activationReflector);
+    ControlActivationCommandCharacter =
+        bit(a, "ControlActivationCommandCharacter", at.activationCommand, SwitchCaption);
     ControlActivationCommandCharacterValue =
-        value(Named<TZEB_CfgChar>(a, "ControlActivationCommandCharacterValue"), 62);
+        value(Named<TZEB_CfgChar>(a, "ControlActivationCommandCharacterValue"), at.activationCommand);
     ControlActivationTimeBetweenDecodeActivation =
-        bit(a, "ControlActivationTimeBetweenDecodeActivation", 92, SwitchCaption);
+        bit(a, "ControlActivationTimeBetweenDecodeActivation", at.activationTime, SwitchCaption);
     ControlActivationTimeBetweenDecodeActivationValue =
-        value(Named<TZEB_CfgNumeric>(a, "ControlActivationTimeBetweenDecodeActivationValue"), 90);
+        value(Named<TZEB_CfgNumeric>(a, "ControlActivationTimeBetweenDecodeActivationValue"), at.activationTime);
     ControlActivationTimeBetweenDecodeActivationValueUnit =
-        unit(a, "ControlActivationTimeBetweenDecodeActivationValueUnit");
+        unit(a, "ControlActivationTimeBetweenDecodeActivationValueUnit", at.activationTime);
 
     QGroupBox* d = ControlDeactivationGroupBox;
-    ControlDeactivationSensor1Image = sensorImage(d, "ControlDeactivationSensor1Image");
-    ControlDeactivationSensor1 = bit(d, "ControlDeactivationSensor1", 15, WideCaption);
-    ControlDeactivationReadingSecurityValue = bit(d, "ControlDeactivationReadingSecurityValue", 40, WideCaption);
-    ControlDeactivationCommandCharacter = bit(d, "ControlDeactivationCommandCharacter", 64, SwitchCaption);
+    ControlDeactivationSensor1Image = sensorImage(d, "ControlDeactivationSensor1Image", SensorImage);
+    ControlDeactivationSensor1 = bit(d, "ControlDeactivationSensor1", SensorRow, WideCaption);
+    ControlDeactivationReadingSecurityValue =
+        bit(d, "ControlDeactivationReadingSecurityValue", at.deactivationSecurity, WideCaption);
+    ControlDeactivationAutoreflact = reflector(d, "ControlDeactivationAutoreflact", at.deactivationReflector);
+    ControlDeactivationCommandCharacter =
+        bit(d, "ControlDeactivationCommandCharacter", at.deactivationCommand, SwitchCaption);
     ControlDeactivationCommandCharacterValue =
-        value(Named<TZEB_CfgChar>(d, "ControlDeactivationCommandCharacterValue"), 62);
-    ControlDeactivationDecodeTimeoutTime = bit(d, "ControlDeactivationDecodeTimeoutTime", 92, SwitchCaption);
+        value(Named<TZEB_CfgChar>(d, "ControlDeactivationCommandCharacterValue"), at.deactivationCommand);
+    ControlDeactivationDecodeTimeoutTime =
+        bit(d, "ControlDeactivationDecodeTimeoutTime", at.deactivationTimeout, SwitchCaption);
     ControlDeactivationDecodeTimeoutTimeValue =
-        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationDecodeTimeoutTimeValue"), 90);
-    ControlDeactivationDecodeTimeoutTimeValueUnit = unit(d, "ControlDeactivationDecodeTimeoutTimeValueUnit");
-    ControlDeactivationScansWithoutData = bit(d, "ControlDeactivationScansWithoutData", 122, SwitchCaption);
+        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationDecodeTimeoutTimeValue"), at.deactivationTimeout);
+    ControlDeactivationDecodeTimeoutTimeValueUnit =
+        unit(d, "ControlDeactivationDecodeTimeoutTimeValueUnit", at.deactivationTimeout);
+    ControlDeactivationScansWithoutData =
+        bit(d, "ControlDeactivationScansWithoutData", at.deactivationScans, SwitchCaption);
     ControlDeactivationScansWithoutDataValue =
-        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationScansWithoutDataValue"), 120);
+        value(Named<TZEB_CfgNumeric>(d, "ControlDeactivationScansWithoutDataValue"), at.deactivationScans);
 
     // The page derives these; the sensor and command-character boxes are never the user's to click.
     for (TZEB_CfgBit* control : {ControlActivationTimeBetweenDecodeActivation, ControlDeactivationDecodeTimeoutTime,
@@ -142,6 +185,9 @@ TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xP
         Caption(sensor, "CONFIGURATION", "sensor.sensor0", TCaption::Kind::Text, "", "sensor.sensor0.function");
     Caption(ControlActivationCommandCharacter, "CONFIGURATION", "control.activation.sensor0_char_on");
     Caption(ControlDeactivationCommandCharacter, "CONFIGURATION", "control.deactivation.sensor0_char_off");
+    for (TZEB_CfgBit* box : {ControlActivationAutoreflact, ControlDeactivationAutoreflact})
+        if (box)
+            Caption(box, "CONFIGURATION", "laser.reflector");
     Caption(ControlActivationTimeBetweenDecodeActivation, "CONFIGURATION", "control.activation.decode_delay_time");
     Caption(ControlActivationAutostartAfterEnd, "CONFIGURATION", "control.activation.autostart_after_decode");
     Caption(ControlDeactivationDecodeTimeoutTime, "CONFIGURATION", "control.deactivation.decode_timeout_time");
@@ -167,8 +213,11 @@ TDXR5xControlPage::TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xP
 
 void TDXR5xControlPage::InitComponent()
 {
-    // Bound to nothing, it compares with "on".
+    // Bound to nothing, these compare with "on" and "off".
     ControlActivationCommandCharacter->SetCmpValueStandard(true);
+    for (TZEB_CfgBit* box : {ControlActivationAutoreflact, ControlDeactivationAutoreflact})
+        if (box)
+            box->SetCmpValueStandard(false);
     TFormPage::InitComponent();
 }
 
@@ -182,6 +231,7 @@ void TDXR5xControlPage::DisplayPageControlExecute()
                 return;
             ReadSensorState();
             ControlActivationSensor1->SetCmpValueActual(sensorMode_ != 0);
+            ReadLaserMode();
             ControlActivationCommandCharacter->SetCmpValueActual(
                 ControlActivationCommandCharacterValue->CmpValueActual() != 0);
             DeriveSwitch(ControlActivationTimeBetweenDecodeActivation,
@@ -212,6 +262,18 @@ void TDXR5xControlPage::ReadSensorState()
     } catch (...) {
         // What was read before stays.
     }
+}
+
+void TDXR5xControlPage::ReadLaserMode()
+{
+    if (!HasLaser() || !pages_.laser)
+        return;
+    TZEB_CfgCombo* mode = pages_.laser->LaserMode;
+    mode->reInitFromCongigManager();
+    // Modes above 1 poll the reflector, which starts and stops decoding.
+    const bool reflector = mode->CmpValueActual() > LaserModeWithoutReflector;
+    ControlActivationAutoreflact->SetCmpValueActual(reflector);
+    ControlDeactivationAutoreflact->SetCmpValueActual(reflector);
 }
 
 void TDXR5xControlPage::DeriveSwitch(TZEB_CfgBit* box, TZEB_CfgNumeric* value, QLabel* unit)
@@ -285,7 +347,7 @@ void TDXR5xControlPage::ControlActivationSensor1ImageClick()
         tabs->setCurrentWidget(pages_.sensor->Sheet());
 }
 
-void TDXR5xControlPage::PaintSensorImage(plat::PictureWidget* image, bool on, bool rising)
+void TDXR5xControlPage::PaintSensorImage(plat::PictureWidget* image, bool on, bool rising, int left)
 {
     plat::Canvas& canvas = image->canvas();
     canvas.brush = {NeutralColour(ControlActivationGroupBox), plat::BrushStyle::Solid};
@@ -298,7 +360,8 @@ void TDXR5xControlPage::PaintSensorImage(plat::PictureWidget* image, bool on, bo
         TFormHost::Colour(on ? TFormHost::ColourRole::PaintGeneral : TFormHost::ColourRole::PaintDisable);
     const QColor signal =
         TFormHost::Colour(on ? TFormHost::ColourRole::PaintSignal : TFormHost::ColourRole::PaintDisable);
-    const TSensorSymbol symbol = SensorSymbol(canvas.Width(), canvas.Height(), rising);
+    // The symbol has the size of the deactivation picture, at the right of a wider picture.
+    const TSensorSymbol symbol = SensorSymbol(SensorImage.width(), SensorImage.height(), rising, left);
     canvas.pen = {frame, 1};
     canvas.Polyline(symbol.frame);
     canvas.pen = {signal, 2};
@@ -306,6 +369,33 @@ void TDXR5xControlPage::PaintSensorImage(plat::PictureWidget* image, bool on, bo
     canvas.pen = {inverted ? InvertedArrow : signal, 2};
     canvas.Polyline(symbol.arrow);
     canvas.pen = {};
+}
+
+void TDXR5xControlPage::ArrangeSensorPictures()
+{
+    ControlDeactivationReadingSecurityValue->SetCmpLabelSize(WideCaption);
+    const bool decoder = sensorFunction_ == SensorFunctionDecoder;
+    for (plat::PictureWidget* image : {ControlActivationSensor1Image, ControlDeactivationSensor1Image}) {
+        image->setVisible(decoder);
+        image->setEnabled(decoder);
+    }
+    if (!HasLaser()) {
+        if (decoder)
+            ControlDeactivationSensor1->SetCmpLabelSize(SensorCaption);
+        return;
+    }
+    ControlDeactivationAutoreflact->SetCmpLabelSize(WideCaption);
+    const bool gate = sensorFunction_ == SensorFunctionAutostart;
+    if (decoder) {
+        ControlActivationSensor1->SetCmpLabelSize(SensorCaption);
+        ControlDeactivationSensor1->SetCmpLabelSize(SensorCaption);
+        return;
+    }
+    // The gate's picture only shows; it leads nowhere.
+    ControlActivationSensor1Image->setVisible(gate);
+    for (TZEB_CfgBit* box : {ControlActivationSensor1, ControlActivationAutostartAfterEnd})
+        box->SetCmpLabelSize(gate ? GatedCaption : FullCaption);
+    ControlDeactivationSensor1->SetCmpLabelSize(FullCaption);
 }
 
 void TDXR5xControlPage::PaintControlLogicExecute()
@@ -321,18 +411,12 @@ void TDXR5xControlPage::PaintControlLogicExecute()
     symbol.pen = {DecodeSymbolColour, 1};
     symbol.FillRect(0, 0, symbol.Width(), symbol.Height());
 
-    ControlDeactivationReadingSecurityValue->SetCmpLabelSize(WideCaption);
-    const bool decoder = sensorFunction_ == SensorFunctionDecoder;
-    for (plat::PictureWidget* image : {ControlActivationSensor1Image, ControlDeactivationSensor1Image}) {
-        image->setVisible(decoder);
-        image->setEnabled(decoder);
-    }
-    if (decoder)
-        ControlDeactivationSensor1->SetCmpLabelSize(SensorCaption);
+    ArrangeSensorPictures();
     const bool inverted = pages_.sensor && pages_.sensor->Sensor1Inversion->CmpValueActual();
     // The deactivation picture shows the opposite edge: the sensor ends decoding when it falls.
-    PaintSensorImage(ControlActivationSensor1Image, ControlActivationSensor1->CmpValueActual(), !inverted);
-    PaintSensorImage(ControlDeactivationSensor1Image, ControlDeactivationSensor1->CmpValueActual(), inverted);
+    PaintSensorImage(ControlActivationSensor1Image, ControlActivationSensor1->CmpValueActual(), !inverted,
+                     ControlActivationSensor1Image->width() - SensorImage.width() - (HasLaser() ? 10 : 0));
+    PaintSensorImage(ControlDeactivationSensor1Image, ControlDeactivationSensor1->CmpValueActual(), inverted, 0);
 
     TControlSources sources;
     sources.sensorFunction = sensorFunction_;
@@ -345,23 +429,48 @@ void TDXR5xControlPage::PaintControlLogicExecute()
     sources.readingSecurity = ControlDeactivationReadingSecurityValue->CmpValueActual();
     sources.decodeTimeout = ControlDeactivationDecodeTimeoutTime->CmpValueActual();
     sources.scansWithoutData = ControlDeactivationScansWithoutData->CmpValueActual();
-    const std::array<bool, 4> activationOn = ActivationInputsOn(sources);
-    const std::array<bool, 5> deactivationOn = DeactivationInputsOn(sources);
-    const TZEB_CfgBit* activationBoxes[] = {ControlActivationSensor1, ControlActivationCommandCharacter,
-                                            ControlActivationAutostartAfterEnd,
-                                            ControlActivationTimeBetweenDecodeActivation};
-    const TZEB_CfgBit* deactivationBoxes[] = {
-        ControlDeactivationSensor1, ControlDeactivationCommandCharacter, ControlDeactivationReadingSecurityValue,
-        ControlDeactivationDecodeTimeoutTime, ControlDeactivationScansWithoutData};
     std::vector<TLogicInput> activation;
-    for (size_t i = 0; i < activationOn.size(); ++i)
-        activation.push_back({activationOn[i], activationBoxes[i]->y()});
     std::vector<TLogicInput> deactivation;
-    for (size_t i = 0; i < deactivationOn.size(); ++i)
-        deactivation.push_back({deactivationOn[i], deactivationBoxes[i]->y()});
+    std::optional<int> gatedAutostart;
+    const auto inputs = [](std::vector<TLogicInput>& into, const auto& on, const auto& boxes) {
+        for (std::size_t i = 0; i < on.size(); ++i)
+            into.push_back({on[i], boxes[i]->y()});
+    };
+    if (HasLaser()) {
+        sources.activationAutoreflact = ControlActivationAutoreflact->CmpValueActual();
+        sources.deactivationAutoreflact = ControlDeactivationAutoreflact->CmpValueActual();
+        inputs(activation, LaserActivationInputsOn(sources),
+               std::array<const TZEB_CfgBit*, 5>{ControlActivationSensor1, ControlActivationAutoreflact,
+                                                 ControlActivationCommandCharacter, ControlActivationAutostartAfterEnd,
+                                                 ControlActivationTimeBetweenDecodeActivation});
+        inputs(deactivation, LaserDeactivationInputsOn(sources),
+               std::array<const TZEB_CfgBit*, 6>{
+                   ControlDeactivationSensor1, ControlDeactivationCommandCharacter, ControlDeactivationAutoreflact,
+                   ControlDeactivationReadingSecurityValue, ControlDeactivationDecodeTimeoutTime,
+                   ControlDeactivationScansWithoutData});
+        if (sensorFunction_ == SensorFunctionAutostart) {
+            plat::Canvas& gate = ControlActivationSensor1Image->canvas();
+            gate.font = Sheet()->font();
+            DrawLogicStrokes(
+                gate, AutostartGateStrokes(gate.Width(), gate.Height(), sources.activationSensor, sources.autostart),
+                Qt::black);
+            if (sources.activationSensor && sources.autostart)
+                gatedAutostart = ControlActivationAutostartAfterEnd->y();
+        }
+    } else {
+        inputs(activation, ActivationInputsOn(sources),
+               std::array<const TZEB_CfgBit*, 4>{ControlActivationSensor1, ControlActivationCommandCharacter,
+                                                 ControlActivationAutostartAfterEnd,
+                                                 ControlActivationTimeBetweenDecodeActivation});
+        inputs(deactivation, DeactivationInputsOn(sources),
+               std::array<const TZEB_CfgBit*, 5>{ControlDeactivationSensor1, ControlDeactivationCommandCharacter,
+                                                 ControlDeactivationReadingSecurityValue,
+                                                 ControlDeactivationDecodeTimeoutTime,
+                                                 ControlDeactivationScansWithoutData});
+    }
     DrawLogicStrokes(canvas,
                      ControlLogicStrokes(ControlActivationGroupBox->geometry(), ControlDeactivationGroupBox->geometry(),
-                                         activation, deactivation),
+                                         activation, deactivation, gatedAutostart),
                      Qt::black);
 
     symbol.Polyline(DecodeSymbolOutline(symbol.Width()));

@@ -2,7 +2,9 @@
 
 // The Control page of the DXR 5x/6x forms: what starts and what ends decoding, drawn as a logic
 // picture behind the two groups of sources. Seven of its check boxes stand for no parameter of their
-// own: the page derives them from the values beside them and from the sensor, at every display.
+// own: the page derives them from the values beside them and from the sensor, at every display. A
+// reader with a laser has two more, the automatic reflector activation in both groups (laser mode
+// above 1), and draws its sensor function 6 as a gate of sensor and autostart.
 
 #include "dxr5xpages.h"
 #include "tformpage.h"
@@ -20,7 +22,11 @@ class PictureWidget;
 class TDXR5xControlPage : public TFormPage {
     Q_OBJECT
 public:
-    TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
+    enum class Laser { Absent, Present };
+
+    TDXR5xControlPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, Laser laser = Laser::Absent);
+
+    const Laser LaserOption;
 
     plat::PictureWidget* ControlImage;
     plat::PictureWidget* ControlDecodeSymbolImage;
@@ -29,6 +35,9 @@ public:
     plat::PictureWidget* ControlActivationSensor1Image;
     TZEB_CfgBit* ControlActivationSensor1;
     TZEB_CfgBit* ControlActivationAutostartAfterEnd;
+    // With the laser only, else null.
+    TZEB_CfgBit* ControlActivationAutoreflact = nullptr;
+    TZEB_CfgBit* ControlDeactivationAutoreflact = nullptr;
     TZEB_CfgBit* ControlActivationCommandCharacter;
     TZEB_CfgChar* ControlActivationCommandCharacterValue;
     TZEB_CfgBit* ControlActivationTimeBetweenDecodeActivation;
@@ -74,12 +83,17 @@ protected:
 
 private:
     void ReadSensorState();
+    // Both reflector boxes from the Laser page's mode.
+    void ReadLaserMode();
     // A source switch beside its value: checked while the value is not 0, the value (and its unit)
     // enabled with it.
     void DeriveSwitch(TZEB_CfgBit* box, TZEB_CfgNumeric* value, QLabel* unit);
     // A switch the user unticked: its value back to the minimum.
     void SwitchChanged(TZEB_CfgBit* box, TZEB_CfgNumeric* value, QLabel* unit);
-    void PaintSensorImage(plat::PictureWidget* image, bool on, bool rising);
+    void PaintSensorImage(plat::PictureWidget* image, bool on, bool rising, int left);
+    // The sensor pictures and caption widths by the sensor function.
+    void ArrangeSensorPictures();
+    bool HasLaser() const { return LaserOption == Laser::Present; }
 
     int sensorMode_ = 0;
     int sensorFunction_ = 0;

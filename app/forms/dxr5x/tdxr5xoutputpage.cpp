@@ -18,6 +18,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -112,8 +113,10 @@ QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry, const QC
 
 } // namespace
 
-TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel)
-    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel)
+TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel,
+                                   QColor fieldbusColour)
+    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel),
+      fieldbusColour_(fieldbusColour)
 {
     OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
     for (int i = 0; i < OutputTitleGlyphs; ++i)
@@ -193,9 +196,15 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
                                                          QStringLiteral("ToolButton"));
             button->setGeometry(left + i * (SlotButtonWidth + SlotSeparator), 3, SlotButtonWidth, SlotButtonHeight);
             button->setPopupMode(QToolButton::MenuButtonPopup);
-            button->setMenu(menu);
-            // Tool buttons take no focus: their menu opens under the mouse that pointed at them.
-            button->setFocusPolicy(Qt::NoFocus);
+            // Each button drops down the entries of its kind's menu through a menu of its own, so that a
+            // choice goes to the slot whose menu is open, however it was opened.
+            auto* own = new QMenu(button);
+            own->setObjectName(button->objectName() + QStringLiteral("Menu"));
+            own->addActions(menu->actions());
+            connect(own, &QMenu::aboutToShow, this,
+                    [this, button] { plat::RunGuarded([this, button] { OutputHeader1ToolButtonMouseMove(button); }); });
+            button->setMenu(own);
+            button->setFocusPolicy(Qt::TabFocus);
             button->setMouseTracking(true);
             button->installEventFilter(this);
             images->Bind(button, 0);
@@ -224,9 +233,12 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     AllMessagesInOneLine->move(3, 141);
     OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 170, 510, 115});
     OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, form.NeutralColour());
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, MonitorColour());
     OutputMonitorScrollBox->setWidget(OutputMonitorImage);
     OutputMonitorScrollBox->setWidgetResizable(false);
+    if (fieldbusColour.isValid())
+        for (QWidget* painted : {static_cast<QWidget*>(OutputMonitorScrollBox), OutputMonitorScrollBox->viewport()})
+            SetControlColour(painted, fieldbusColour);
 
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
@@ -406,6 +418,11 @@ std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, in
     return state;
 }
 
+QColor TDXR5xOutputPage::MonitorColour() const
+{
+    return fieldbusColour_.isValid() ? fieldbusColour_ : Form().NeutralColour();
+}
+
 void TDXR5xOutputPage::DrawMonitor()
 {
     TOutputMonitorInput input;
@@ -424,7 +441,7 @@ void TDXR5xOutputPage::DrawMonitor()
     input.labelWidth = LabelBigImageList->Width();
     const TOutputMonitor monitor = LayOutOutputMonitor(input);
 
-    const QColor background = Form().NeutralColour();
+    const QColor background = MonitorColour();
     OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
     plat::Canvas& canvas = OutputMonitorImage->canvas();
     canvas.brush = {background, plat::BrushStyle::Solid};
@@ -589,6 +606,15 @@ bool TDXR5xOutputPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove)
         plat::RunGuarded([this, watched] { OutputHeader1ToolButtonMouseMove(watched); });
+    // From the keyboard a slot's menu drops down as a combo box's does.
+    if (event->type() == QEvent::KeyPress && SlotOf(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space ||
+            (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier))) {
+            static_cast<QToolButton*>(watched)->showMenu();
+            return true;
+        }
+    }
     return TFormPage::eventFilter(watched, event);
 }
 

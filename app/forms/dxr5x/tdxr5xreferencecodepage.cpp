@@ -66,7 +66,8 @@ std::vector<std::string> PropertyStatePaths()
 
 } // namespace
 
-TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
+TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages,
+                                                 QColor fieldbusColour)
     : TFormPage(form, "ReferenceCode", QStringLiteral("Reference code")), pages_(pages)
 {
     ReferenceCodeGroupBox = Named<QGroupBox>(Sheet(), "ReferenceCodeGroupBox", {10, 6, 532, 299});
@@ -109,6 +110,8 @@ TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, c
         // The edit shows the user text; typing into it chooses nothing.
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        if (fieldbusColour.isValid())
+            SetControlColour(combo, fieldbusColour);
         connect(combo, &QComboBox::activated, this,
                 [this, combo] { plat::RunGuarded([this, combo] { ChangeReferenceCodeParameterExecute(combo); }); });
         return combo;

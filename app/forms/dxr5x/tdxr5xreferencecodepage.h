@@ -9,6 +9,8 @@
 #include "dxr5xreferencecodelogic.h"
 #include "tformpage.h"
 
+#include <QColor>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,7 +25,8 @@ class PictureWidget;
 class TDXR5xReferenceCodePage : public TFormPage {
     Q_OBJECT
 public:
-    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
+    // A fieldbus model's colour marks the compare presets, which the fieldbus sets too.
+    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour = QColor());
 
     QGroupBox* ReferenceCodeGroupBox;
     plat::PictureWidget* ReferenceCodeImage;

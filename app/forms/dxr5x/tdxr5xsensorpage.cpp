@@ -35,23 +35,33 @@ constexpr std::array<const char*, 7> FunctionNames{"none",
                                                    "act_deact_label_polling",
                                                    "act_deact_label_teach_in_label_polling",
                                                    "auto_act_deact_autostart"};
-// The times' parameters, the arrow steps of their controls and the places of controls, captions and
-// units (group coordinates of the first input).
+// The times' parameters and the arrow steps of their controls.
 constexpr std::array<const char*, SensorTimeCount> TimeNames{"debounce_time", "delay_on_time", "activation_time",
                                                              "delay_off"};
 constexpr std::array<int, SensorTimeCount> TimeIncrement{10, 1000, 1000, 1000};
-constexpr std::array<QPoint, SensorTimeCount> TimePlace{QPoint(206, 34), QPoint(206, 125), QPoint(322, 34),
-                                                        QPoint(322, 125)};
-constexpr std::array<QRect, SensorTimeCount> TimeLabelPlace{QRect(188, 18, 130, 15), QRect(188, 154, 130, 15),
-                                                            QRect(335, 18, 110, 15), QRect(352, 154, 110, 15)};
-constexpr std::array<QPoint, SensorTimeCount> TimeUnitPlace{QPoint(293, 45), QPoint(293, 135), QPoint(409, 45),
-                                                            QPoint(409, 135)};
 constexpr std::array<const char*, SensorTimeCount> ArrowNames{"DebounceArrow", "DelayOnArrow", "ActiveArrow",
                                                               "DelayOffArrow"};
 constexpr std::array<const char*, SensorTimeCount> TimeControlNames{"DebounceTime", "DelayOnTime", "ActiveTime",
                                                                     "DelayOffTime"};
-constexpr int ArrowLeft = 248;
-constexpr std::array<int, SensorTimeCount> ArrowTop{65, 112, 65, 112};
+
+TSensorPageModel Held(TSensorPageModel model)
+{
+    model.inputs = std::clamp(model.inputs, 1, 2);
+    model.modeItems = std::clamp(model.modeItems, 1, SensorModePictures);
+    const int names = model.functionNames.empty() ? int(FunctionNames.size()) : int(model.functionNames.size());
+    model.functionItems = std::clamp(model.functionItems, 1, std::min(names, SensorFunctionPictures));
+    return model;
+}
+
+QPoint Below(const QPoint& at, int dy)
+{
+    return {at.x(), at.y() + dy};
+}
+
+QRect Below(const QRect& at, int dy)
+{
+    return at.translated(0, dy);
+}
 
 std::string InputPath(const TSensorInput& input, const std::string& rest)
 {
@@ -75,18 +85,15 @@ bool IsTime(const std::string& path, const TSensorInput& input)
 } // namespace
 
 TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, TSensorPageModel model)
-    : TFormPage(form, "Sensor", QStringLiteral("Sensor")), Model{std::clamp(model.inputs, 1, 2),
-                                                                 std::clamp(model.modeItems, 1, SensorModePictures),
-                                                                 std::clamp(model.functionItems, 1,
-                                                                            SensorFunctionPictures)},
+    : TFormPage(form, "Sensor", QStringLiteral("Sensor")), Model(Held(std::move(model))),
       Sensors(static_cast<std::size_t>(Model.inputs)), Geometry(Sensors.front().Geometry), pages_(pages)
 {
-    SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox", {10, 6, 532, 333});
-    SensorImage = NamedPicture(SensorGroupBox, "SensorImage", {2, 15, 528, 316});
+    SensorGroupBox = Named<QGroupBox>(Sheet(), "SensorGroupBox", Model.layout.groupBox);
+    SensorImage = NamedPicture(SensorGroupBox, "SensorImage", Model.layout.image);
     SensorModeImageList = new plat::ImageList(40, 32, this);
     AddSensorModePictures(*SensorModeImageList);
     SensorFunctionImageList = new plat::ImageList(40, 32, this);
-    AddSensorFunctionPictures(*SensorFunctionImageList);
+    (Model.functionPictures ? Model.functionPictures : AddSensorFunctionPictures)(*SensorFunctionImageList);
 
     Caption(Sheet(), "CONFIGURATION", "sensor");
     for (std::size_t i = 0; i < Sensors.size(); ++i) {
@@ -118,14 +125,16 @@ TDXR5xSensorPage::TDXR5xSensorPage(TGraphicConfigFormBase& form, const TDXR5xPag
 void TDXR5xSensorPage::BuildInput(TSensorInput& input)
 {
     QWidget* box = SensorGroupBox;
+    const TSensorPageLayout& l = Model.layout;
     const int dy = input.index * InputSpacing;
     const auto name = [&input](const char* rest) { return InputName(input, rest); };
 
     // The pictures first: everything else stands above them.
-    input.TimeImage = NamedPicture(box, name("TimeImage"), {210, 51 + dy, 215, 84});
-    input.EnabledImage = NamedPicture(box, name("EnabledImage"), {5, 87 + dy, 16, 16});
+    input.TimeImage = NamedPicture(box, name("TimeImage"), Below(l.timeImage, dy));
+    input.EnabledImage = NamedPicture(box, name("EnabledImage"), QRect(Below(l.enabledImage, dy), QSize(16, 16)));
     input.EnabledImage->SetPicture(SensorSymbolPicture(Form().NeutralColour()));
-    input.EnabledImageLabel = Named<QLabel>(box, name("EnabledImageLabel"), {4, 72 + dy, 30, 15});
+    input.EnabledImageLabel =
+        Named<QLabel>(box, name("EnabledImageLabel"), QRect(Below(l.enabledImageLabel, dy), QSize(30, 15)));
     QFont bold = input.EnabledImageLabel->font();
     bold.setBold(true);
     input.EnabledImageLabel->setFont(bold);
@@ -134,37 +143,44 @@ void TDXR5xSensorPage::BuildInput(TSensorInput& input)
     input.Inversion->SetCmpLabelPosition(lpRight);
     input.Inversion->SetCmpComponentSize(19);
     input.Inversion->SetCmpComponentHeight(19);
-    input.Inversion->SetCmpLabelSize(150);
-    input.Inversion->move(3, 10 + dy);
+    input.Inversion->SetCmpLabelSize(l.inversionCaption);
+    input.Inversion->move(Below(l.inversion, dy));
 
-    input.ModeLabel = Named<QLabel>(box, name("ModeLabel"), {108, 18 + dy, 75, 15});
-    input.FunctionLabel = Named<QLabel>(box, name("FunctionLabel"), {452, 18 + dy, 75, 15});
+    input.ModeLabel = Named<QLabel>(box, name("ModeLabel"), QRect(Below(l.modeLabel, dy), QSize(75, 15)));
+    input.FunctionLabel = Named<QLabel>(box, name("FunctionLabel"), QRect(Below(l.functionLabel, dy), QSize(75, 15)));
     for (QLabel* label : {input.ModeLabel, input.FunctionLabel})
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const auto selector = [&](const char* panel, const char* image, QPoint at, const char* button, const char* menu,
-                              const char* item, int items, plat::ImageList* pictures, TStateMarker& marker,
-                              QMenu*& popup) {
+    const auto selector = [&](const char* panel, const char* image, const QRect& at, const char* button,
+                              const char* menu, const char* item, int items, plat::ImageList* pictures,
+                              TStateMarker& marker, QMenu*& popup) {
         marker = AddMarker(box, name(panel), name(image), SensorGroupBox);
-        marker.panel->setGeometry(at.x(), at.y() + dy, 64, 44);
-        marker.image->move(3, 14);
+        marker.panel->setGeometry(Below(at, dy));
+        marker.image->move(l.markerImage);
         popup = NamedMenu(Sheet(), name(menu), name(item), items);
         const QList<QAction*> actions = popup->actions();
         for (int i = 0; i < actions.size(); ++i) {
             actions[i]->setCheckable(true);
             actions[i]->setIcon(pictures->Icon(i));
         }
-        auto* selectorButton = Named<TImageToolButton>(marker.panel, name(button), {20, 2, 42, 40});
+        // The button on a tool bar of its own, which carries a model's colour.
+        auto* bar = Named<QWidget>(marker.panel, name(button) + QStringLiteral("ToolBar"), l.selector);
+        auto* selectorButton = Named<TImageToolButton>(bar, name(button), QRect(QPoint(0, 0), l.selector.size()));
         selectorButton->SetImages(pictures);
         selectorButton->SetImageIndex(0);
         selectorButton->setPopupMode(QToolButton::InstantPopup);
         selectorButton->setMenu(popup);
+        if (Model.selectorColour.isValid())
+            SetControlColour(bar, Model.selectorColour);
         return selectorButton;
     };
-    input.Mode = selector("ModeErrorPanel", "ModeErrorImage", {113, 72}, "Mode", "ModePopupMenu", "ModeMenuItem",
+    input.Mode = selector("ModeErrorPanel", "ModeErrorImage", l.modePanel, "Mode", "ModePopupMenu", "ModeMenuItem",
                           Model.modeItems, SensorModeImageList, input.ModeErrorPanel, input.ModePopupMenu);
-    input.Function = selector("FunctionErrorPanel", "FunctionErrorImage", {457, 72}, "Function", "FunctionPopupMenu",
-                              "FunctionMenuItem", Model.functionItems, SensorFunctionImageList,
+    input.Function = selector("FunctionErrorPanel", "FunctionErrorImage", l.functionPanel, "Function",
+                              "FunctionPopupMenu", "FunctionMenuItem", Model.functionItems, SensorFunctionImageList,
                               input.FunctionErrorPanel, input.FunctionPopupMenu);
+    // Until a display marks it, the function shows the error a missing parameter would.
+    if (Model.functionMarkerUntilShown)
+        ShowPageStateMarker(StateError, nullptr, input.FunctionErrorPanel, NeutralColour(SensorGroupBox));
     connect(input.ModePopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorModeMenuItemClick);
     connect(input.FunctionPopupMenu, &QMenu::triggered, this, &TDXR5xSensorPage::SensorFunctionMenuItemClick);
 
@@ -174,15 +190,14 @@ void TDXR5xSensorPage::BuildInput(TSensorInput& input)
         control->SetCmpComponentSize(65);
         control->SetCmpComponentHeight(25);
         control->SetCmpValueIncrement(TimeIncrement[t]);
-        control->move(TimePlace[t].x(), TimePlace[t].y() + dy);
+        control->move(Below(l.time[t], dy));
         input.Time[t] = control;
         input.TimeLabel[t] =
-            Named<QLabel>(box, name((std::string(TimeControlNames[t]) + "Label").c_str()), TimeLabelPlace[t]);
-        input.TimeLabel[t]->move(TimeLabelPlace[t].x(), TimeLabelPlace[t].y() + dy);
+            Named<QLabel>(box, name((std::string(TimeControlNames[t]) + "Label").c_str()), Below(l.timeLabel[t], dy));
         input.TimeLabel[t]->setAlignment(t == stDelayOff ? Qt::AlignLeft : Qt::AlignHCenter);
         input.TimeUnit[t] = Named<QLabel>(box, name((std::string(TimeControlNames[t]) + "Unit").c_str()),
-                                          {TimeUnitPlace[t].x(), TimeUnitPlace[t].y() + dy, 20, 15});
-        input.Arrow[t] = CreateArrowImage(box, name(ArrowNames[t]), ArrowLeft, ArrowTop[t] + dy);
+                                          QRect(Below(l.timeUnit[t], dy), QSize(20, 15)));
+        input.Arrow[t] = CreateArrowImage(box, name(ArrowNames[t]), l.arrowLeft, l.arrowTop[t] + dy);
     }
     input.Geometry = TSensorDiagramGeometry::Of(input.TimeImage->width(), input.TimeImage->height(),
                                                 input.Arrow[stDelayOn]->height());
@@ -218,7 +233,9 @@ void TDXR5xSensorPage::BuildInput(TSensorInput& input)
     const QList<QAction*> functions = input.FunctionPopupMenu->actions();
     for (int i = 0; i < functions.size(); ++i)
         Caption(functions[i], "CONFIGURATION",
-                InputPath(input, std::string("function.") + FunctionNames[std::size_t(i)]));
+                InputPath(input, std::string("function.") + (Model.functionNames.empty()
+                                                                 ? FunctionNames[std::size_t(i)]
+                                                                 : Model.functionNames[std::size_t(i)])));
 
     Bind(input.Inversion, InputPath(input, "inversion"));
     for (int t = 0; t < SensorTimeCount; ++t)
@@ -232,13 +249,14 @@ void TDXR5xSensorPage::InitComponent()
     for (TSensorInput& input : Sensors) {
         BindControl(*bindings_[row].control, bindings_[row].path);
         ++row;
-        if (input.index > 0)
+        if (input.index > 0 && !Model.functionMarkerUntilShown)
             ResetStateMarker(Sensors[std::size_t(input.index) - 1].FunctionErrorPanel, NeutralColour(SensorGroupBox));
         ResetStateMarker(input.ModeErrorPanel, NeutralColour(SensorGroupBox));
         for (int t = 0; t < SensorTimeCount; ++t, ++row)
             BindControl(*bindings_[row].control, bindings_[row].path);
     }
-    ResetStateMarker(Sensors.back().FunctionErrorPanel, NeutralColour(SensorGroupBox));
+    if (!Model.functionMarkerUntilShown)
+        ResetStateMarker(Sensors.back().FunctionErrorPanel, NeutralColour(SensorGroupBox));
 }
 
 void TDXR5xSensorPage::DisplayPageSensorExecute()
@@ -263,17 +281,22 @@ void TDXR5xSensorPage::ShowSelections()
             return;
         TImageToolButton* button = mode ? input.Mode : input.Function;
         QMenu* menu = mode ? input.ModePopupMenu : input.FunctionPopupMenu;
-        const int index = ActualNumber(*parameter);
-        button->SetImageIndex(index);
+        const int value = ActualNumber(*parameter);
+        const bool byValue = !mode && !Model.functionValues.empty();
+        const int index = byValue ? EntryOfValue(value) : value;
+        if (!byValue)
+            button->SetImageIndex(index);
         ShowMarker(GetParameterTreeState(FindParameterByPath(parameter->GetFullName())),
                    mode ? input.ModeErrorPanel : input.FunctionErrorPanel);
         const QList<QAction*> items = menu->actions();
         for (QAction* item : items)
             item->setChecked(false);
-        // A value the menu does not offer shows its picture and keeps the hint.
+        // A value the menu does not offer keeps the hint, and with values also the picture.
         if (index >= 0 && index < items.size()) {
             items[index]->setChecked(true);
             SetCaption(button, items[index]->text(), TCaption::Kind::Hint);
+            if (byValue)
+                button->SetImageIndex(index);
         }
     };
     try {
@@ -316,9 +339,12 @@ void TDXR5xSensorPage::MenuItemClick(QAction* item, bool mode)
             return;
         const VlCfgConfigLayout::Parameter* parameter =
             FindParameterByPath(InputPath(*input, mode ? "mode" : "function"));
-        const int value = int((mode ? input->ModePopupMenu : input->FunctionPopupMenu)->actions().indexOf(item));
-        if (parameter && value >= 0)
-            CommitParameterValue(*parameter, std::to_string(value), true);
+        const int entry = int((mode ? input->ModePopupMenu : input->FunctionPopupMenu)->actions().indexOf(item));
+        if (!parameter || entry < 0)
+            return;
+        const bool byValue = !mode && std::size_t(entry) < Model.functionValues.size();
+        CommitParameterValue(*parameter, std::to_string(byValue ? Model.functionValues[std::size_t(entry)] : entry),
+                             true);
     });
 }
 
@@ -348,10 +374,11 @@ void TDXR5xSensorPage::PaintSensorLogicExecute(QObject* sender)
         const int mode = input.Mode->ImageIndex();
         if (Sensors.size() > 1 && mode >= 2 && mode <= 5) {
             const TSensorInput& other = Sensors[input.index == 0 ? 1 : 0];
-            in.linkedLineY = TSensorLogicBlocks::Of(other.EnabledImage->geometry()).y;
+            in.linkedLineY = TSensorLogicBlocks::Of(other.EnabledImage->geometry(), Model.logic).y;
             in.lowerInput = input.index > 0;
         }
         in.colours = Colours();
+        in.style = Model.logic;
         PaintSensorLogic(SensorImage->canvas(), in);
     }
 }
@@ -425,6 +452,12 @@ void TDXR5xSensorPage::RefreshSection(const std::string& path, bool& handled)
         DisplayPageSensorExecute();
         pages_.control->DisplayPageControlExecute();
     }
+}
+
+int TDXR5xSensorPage::EntryOfValue(int value) const
+{
+    const auto at = std::find(Model.functionValues.begin(), Model.functionValues.end(), value);
+    return at == Model.functionValues.end() ? -1 : int(at - Model.functionValues.begin());
 }
 
 TSensorInput* TDXR5xSensorPage::InputOfTimeImage(const QObject* sender)

@@ -9,6 +9,10 @@
 #include "sensordiagram.h"
 #include "tformpage.h"
 
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
 #include <array>
 #include <vector>
 
@@ -26,10 +30,54 @@ class ImageList;
 class PictureWidget;
 } // namespace plat
 
+// Where the first input's widgets stand in the group (the second input's 160 pixels lower).
+struct TSensorPageLayout {
+    QRect groupBox{10, 6, 532, 333};
+    QRect image{2, 15, 528, 316};
+    QRect timeImage{210, 51, 215, 84};
+    QPoint enabledImage{5, 87};
+    QPoint enabledImageLabel{4, 72};
+    QPoint inversion{3, 10};
+    int inversionCaption = 150;
+    QPoint modeLabel{108, 18};
+    QPoint functionLabel{452, 18};
+    // The marker panels, each with its selector button.
+    QRect modePanel{113, 72, 64, 44};
+    QRect functionPanel{457, 72, 64, 44};
+    QRect selector{20, 2, 42, 40};
+    QPoint markerImage{3, 14};
+    // By time in the diagram's order.
+    std::array<QPoint, SensorTimeCount> time{QPoint(206, 34), QPoint(206, 125), QPoint(322, 34), QPoint(322, 125)};
+    std::array<QRect, SensorTimeCount> timeLabel{QRect(188, 18, 130, 15), QRect(188, 154, 130, 15),
+                                                 QRect(335, 18, 110, 15), QRect(352, 154, 110, 15)};
+    std::array<QPoint, SensorTimeCount> timeUnit{QPoint(293, 45), QPoint(293, 135), QPoint(409, 45), QPoint(409, 135)};
+    int arrowLeft = 248;
+    std::array<int, SensorTimeCount> arrowTop{65, 112, 65, 112};
+};
+
+// What the models' sensor pages differ in. Menu entries are named by the last part of their
+// language key; an empty list of values makes each entry write its position, and any value then shows
+// the picture of that number. With values, a value marks its entry and shows its picture, and a value
+// no entry has leaves the button as it was.
 struct TSensorPageModel {
-    int inputs = 1;
-    int modeItems = 2;
-    int functionItems = 6;
+    // The readers' models name only these three.
+    TSensorPageModel(int inputs = 1, int modeItems = 2, int functionItems = 6)
+        : inputs(inputs), modeItems(modeItems), functionItems(functionItems)
+    {}
+
+    int inputs;
+    int modeItems;
+    int functionItems;
+    std::vector<const char*> functionNames;
+    std::vector<int> functionValues;
+    // The function pictures, 40 x 32 each; none: those of the readers.
+    void (*functionPictures)(plat::ImageList& list) = nullptr;
+    TSensorPageLayout layout;
+    TSensorLogicStyle logic;
+    // The selectors' tool bar colour of the fieldbus models; invalid: none.
+    QColor selectorColour;
+    // The function marker keeps its design look (error) until the first display marks it.
+    bool functionMarkerUntilShown = false;
 };
 
 // The widgets of one input; those of input n + 1 are named "Sensor<n + 1>...", as the first one's
@@ -124,6 +172,8 @@ private:
     TSensorInput* InputOfTimeImage(const QObject* sender);
     TSensorInput* InputOfMenu(const QMenu* menu, bool mode);
     void MenuItemClick(QAction* item, bool mode);
+    // The function entry of a value, or -1.
+    int EntryOfValue(int value) const;
     // The selections in order (every mode, then every function); a value that cannot be read ends
     // them all, keeping what was shown.
     void ShowSelections();

@@ -45,6 +45,14 @@ void PressInGroup(TImageToolButton* pressed, const std::array<TImageToolButton*,
                 other->setChecked(false);
 }
 
+// A page has buttons for this many conditions at the most.
+TSwitchPageModel Held(TSwitchPageModel model)
+{
+    if (model.conditions.size() > std::size_t(SwitchEventCount))
+        model.conditions.resize(std::size_t(SwitchEventCount));
+    return model;
+}
+
 void ReleaseAll(const std::array<TImageToolButton*, SwitchEventCount>& group)
 {
     for (TImageToolButton* button : group)
@@ -53,11 +61,15 @@ void ReleaseAll(const std::array<TImageToolButton*, SwitchEventCount>& group)
 
 } // namespace
 
-TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int output)
+TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int output,
+                                   TSwitchPageModel model)
     : TFormPage(form, output == 0 ? "Switch1" : "Switch2",
                 output == 0 ? QStringLiteral("Switch1") : QStringLiteral("Switch2")),
-      Output(output), pages_(pages)
+      Output(output), Model(Held(std::move(model))), pages_(pages),
+      conditions_(Model.conditions.empty() ? ReaderSwitchConditions() : Model.conditions)
 {
+    activationCondition_.fill(-1);
+    deactivationCondition_.fill(-1);
     const std::string group = "switch.switch" + std::to_string(Output);
     Switch1GroupBox = Named<QGroupBox>(Sheet(), Name("GroupBox"), {10, 6, 532, 329});
     QWidget* box = Switch1GroupBox;
@@ -69,14 +81,15 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
     Switch1PortImage = NamedPicture(box, Name("PortImage"), {513, 156, 16, 16});
     Switch1PortImage->SetPicture(SwitchPortPicture(Form().NeutralColour()));
     SwitchFunctionImageList = new plat::ImageList(32, 24, this);
-    AddSwitchEventPictures(*SwitchFunctionImageList);
+    (Model.pictures ? Model.pictures : AddSwitchEventPictures)(*SwitchFunctionImageList);
     SwitchListButtonImageList = new plat::ImageList(16, 16, this);
     AddListButtonPictures(*SwitchListButtonImageList);
 
-    Switch1FunctionPanel = Named<QFrame>(box, Name("FunctionPanel"), {8, 14, 42, 306});
+    Switch1FunctionPanel = Named<QFrame>(box, Name("FunctionPanel"), Model.legend);
     Switch1FunctionPanel->setFrameShape(QFrame::Panel);
     Switch1FunctionPanel->setAutoFillBackground(true);
-    Switch1FunctionToolBar = Named<QWidget>(Switch1FunctionPanel, Name("FunctionToolBar"), {1, 1, EntryWidth, 304});
+    Switch1FunctionToolBar =
+        Named<QWidget>(Switch1FunctionPanel, Name("FunctionToolBar"), {1, 1, EntryWidth, Model.legend.height() - 2});
     for (int n = 0; n < FunctionCount; ++n) {
         const QString number = QString::number(n + 1);
         auto* button = Named<TImageToolButton>(Switch1FunctionToolBar, Name("FunctionToolButton") + number,
@@ -84,21 +97,27 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->SetImages(SwitchFunctionImageList);
-        button->SetImageIndex(n);
+        button->SetImageIndex(n < Conditions() ? conditions_[std::size_t(n)].picture : -1);
         connect(button, &QToolButton::clicked, this,
                 [this, button] { plat::RunGuarded([&] { Switch1FunctionToolButton1Click(button); }); });
         Switch1FunctionToolButton[std::size_t(n)] = button;
         Switch1FunctionLabel[std::size_t(n)] =
             Named<QLabel>(Switch1FunctionPanel, Name("FunctionLabel") + number, {55, 12 + n * EntryHeight, 215, 15});
+        // A model with fewer conditions never shows the rest.
+        if (n >= Conditions()) {
+            button->hide();
+            Switch1FunctionLabel[std::size_t(n)]->hide();
+        }
     }
 
     const auto list = [&](bool activation, int top, TStateMarker& panel, QScrollArea*& scroll, QWidget*& toolBar,
                           std::array<TImageToolButton*, FunctionCount>& buttons) {
         const char* kind = activation ? "Activation" : "Deactivation";
         panel = AddMarker(box, Name(kind) + "Panel", Name(kind) + "Image", Switch1GroupBox);
-        panel.panel->setGeometry(107, top, 61, 127);
+        panel.panel->setGeometry(107, top, 61 + Model.listExtraWidth, Model.listHeight);
         panel.image->move(10, 10);
-        scroll = Named<QScrollArea>(panel.panel, Name(kind) + "ScrollBox", {2, 2, 56, 122});
+        scroll = Named<QScrollArea>(panel.panel, Name(kind) + "ScrollBox",
+                                    {2, 2, 56 + Model.listExtraWidth, Model.listHeight - 5});
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->verticalScrollBar()->setSingleStep(EntryHeight);
@@ -109,6 +128,10 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
         toolBar->resize(EntryWidth, 303);
         scroll->setWidget(toolBar);
         toolBar->setAutoFillBackground(false);
+        if (Model.listColour.isValid())
+            for (QWidget* painted : {static_cast<QWidget*>(scroll), scroll->viewport(), toolBar}) {
+                SetPanelColour(painted, Model.listColour);
+            }
         WatchPointer(scroll);
         WatchPointer(scroll->viewport());
         WatchPointer(scroll->verticalScrollBar());
@@ -193,17 +216,20 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
         },
         repaint, this);
 
-    Caption(Sheet(), "CONFIGURATION", group);
-    for (int n = 0; n < FunctionCount; ++n)
-        Caption(Switch1FunctionLabel[std::size_t(n)], "CONFIGURATION", SwitchConditionPath(Output, true, n));
+    const std::string tab = Model.tabCaptionKey ? Model.tabCaptionKey : group;
+    Caption(Sheet(), "CONFIGURATION", tab);
+    for (int n = 0; n < Conditions(); ++n)
+        Caption(Switch1FunctionLabel[std::size_t(n)], "CONFIGURATION",
+                SwitchConditionPath(Output, true, conditions_[std::size_t(n)]));
     Caption(Switch1ActivationPanelLabel, "CONFIGURATION", group + ".activation");
     Caption(Switch1DeactivationPanelLabel, "CONFIGURATION", group + ".deactivation");
-    Caption(Switch1PortImage, "CONFIGURATION", group, TCaption::Kind::Hint);
+    Caption(Switch1PortImage, "CONFIGURATION", tab, TCaption::Kind::Hint);
     Caption(Switch1PulseWidthUnit, "GR_CFG_MAIN_WINDOW", "gr_cfg_page_switch_pulse_unit");
 
     Bind(Switch1SignalInvert, group + ".inversion");
     Bind(Switch1PulseWidth, group + ".pulse_duration");
-    Bind(Switch1PulseDelay, group + ".delay");
+    if (Model.pulseDelay)
+        Bind(Switch1PulseDelay, group + ".delay");
 }
 
 QString TDXR5xSwitchPage::Name(const char* rest) const
@@ -231,6 +257,7 @@ void TDXR5xSwitchPage::DisplayPageSwitchExecute(QObject* sender)
     try {
         const std::string group = "switch.switch" + std::to_string(Output);
         DisplayFrame(group.c_str(), BoundControls(), [this] {
+            ShowLimitPictures();
             // A re-read control shows itself; the layout decides.
             ShowPulseControls();
             unsigned activation = 0, deactivation = 0;
@@ -253,18 +280,32 @@ unsigned TDXR5xSwitchPage::ReadConditions(bool activation, const TStateMarker& m
 {
     unsigned bits = 0;
     std::uint8_t state = 0;
-    for (int event = 0; event < SwitchEventCount; ++event) {
+    for (const TSwitchCondition& condition : conditions_) {
         // A condition the layout lacks counts as not set.
         const VlCfgConfigLayout::Parameter* parameter =
-            FindParameterByPath(SwitchConditionPath(Output, activation, event));
+            FindParameterByPath(SwitchConditionPath(Output, activation, condition));
         if (!parameter)
             continue;
         if (ActualNumber(*parameter) != 0)
-            bits |= 1u << event;
+            bits |= condition.bit;
         state |= GetParameterTreeState(parameter);
     }
     ShowMarker(state, marker);
     return bits;
+}
+
+void TDXR5xSwitchPage::ShowLimitPictures()
+{
+    if (!Model.limitSwitchMode)
+        return;
+    for (int n = 0; n < Conditions(); ++n) {
+        const TSwitchCondition& condition = conditions_[std::size_t(n)];
+        if (condition.limit < 0)
+            continue;
+        const int mode = Model.limitSwitchMode(condition.limit);
+        if (mode == 0 || mode == 1)
+            Switch1FunctionToolButton[std::size_t(n)]->SetImageIndex(condition.modePictures[std::size_t(mode)]);
+    }
 }
 
 void TDXR5xSwitchPage::SwitchSetFunctionValueExecute(QObject* sender)
@@ -273,24 +314,28 @@ void TDXR5xSwitchPage::SwitchSetFunctionValueExecute(QObject* sender)
     if (!activation && sender != Switch1DeactivationToolBar)
         return;
     const auto& buttons = activation ? Switch1ActivationToolButton : Switch1DeactivationToolButton;
+    auto& shown = activation ? activationCondition_ : deactivationCondition_;
     const unsigned bits = static_cast<unsigned>(activation ? ActivationListTag : DeactivationListTag);
     for (TImageToolButton* button : buttons) {
         button->hide();
         button->SetImageIndex(-1);
     }
+    shown.fill(-1);
     int k = 0;
-    for (int event = 0; event < SwitchEventCount; ++event) {
-        if (!(bits & (1u << event)))
+    for (int n = 0; n < Conditions(); ++n) {
+        if (!(bits & conditions_[std::size_t(n)].bit))
             continue;
-        TImageToolButton* button = buttons[std::size_t(k)];
+        const std::size_t at = std::size_t(Model.listButtonPerCondition ? n : k);
+        TImageToolButton* button = buttons[at];
         button->move(0, k * EntryHeight);
-        button->SetImageIndex(event);
+        button->SetImageIndex(Switch1FunctionToolButton[std::size_t(n)]->ImageIndex());
         button->setChecked(false);
-        SetCaption(button, Switch1FunctionLabel[std::size_t(event)]->text(), TCaption::Kind::Hint);
+        SetCaption(button, Switch1FunctionLabel[std::size_t(n)]->text(), TCaption::Kind::Hint);
         button->show();
+        shown[at] = n;
         ++k;
     }
-    const TConditionListShape shape = ConditionListShape(k);
+    const TConditionListShape shape = ConditionListShape(k, Model.listExtraWidth);
     QFrame* panel = (activation ? Switch1ActivationPanel : Switch1DeactivationPanel).panel;
     QScrollArea* scroll = activation ? Switch1ActivationScrollBox : Switch1DeactivationScrollBox;
     panel->resize(shape.panelWidth, panel->height());
@@ -302,7 +347,10 @@ void TDXR5xSwitchPage::Switch1FunctionToolButton1Click(TImageToolButton* button)
 {
     PressInGroup(button, Switch1FunctionToolButton);
     const auto at = std::find(Switch1FunctionToolButton.begin(), Switch1FunctionToolButton.end(), button);
-    FunctionTag = 1 << int(at - Switch1FunctionToolButton.begin());
+    const int n = int(at - Switch1FunctionToolButton.begin());
+    if (n >= Conditions())
+        return;
+    FunctionTag = static_cast<int>(conditions_[std::size_t(n)].bit);
     if (!button->isChecked())
         return;
     // An event can be added to a list that does not hold it yet.
@@ -320,12 +368,12 @@ void TDXR5xSwitchPage::Switch1FunctionToolButton1Click(TImageToolButton* button)
 void TDXR5xSwitchPage::Switch1ActivationInputButtonClick(QToolButton* button)
 {
     const bool activation = button == Switch1ActivationInputButton;
-    const int event = SwitchEventOfTag(FunctionTag);
-    if (event >= 0) {
-        Switch1FunctionToolButton[std::size_t(event)]->setChecked(false);
+    const int n = SwitchConditionOfBit(conditions_, FunctionTag);
+    if (n >= 0) {
+        Switch1FunctionToolButton[std::size_t(n)]->setChecked(false);
         if (CfgValueSource::Current().Exists())
             if (const VlCfgConfigLayout::Parameter* parameter =
-                    FindParameterByPath(SwitchConditionPath(Output, activation, event)))
+                    FindParameterByPath(SwitchConditionPath(Output, activation, conditions_[std::size_t(n)])))
                 CommitParameterValue(*parameter, "1", true);
     }
     Switch1ActivationInputButton->setEnabled(false);
@@ -334,8 +382,15 @@ void TDXR5xSwitchPage::Switch1ActivationInputButtonClick(QToolButton* button)
 
 void TDXR5xSwitchPage::ChooseListEntry(bool activation, TImageToolButton* button)
 {
-    PressInGroup(button, activation ? Switch1ActivationToolButton : Switch1DeactivationToolButton);
-    (activation ? ActivationListTag : DeactivationListTag) = 1 << button->ImageIndex();
+    const auto& buttons = activation ? Switch1ActivationToolButton : Switch1DeactivationToolButton;
+    PressInGroup(button, buttons);
+    const auto at = std::find(buttons.begin(), buttons.end(), button);
+    const int n = at == buttons.end()
+                      ? -1
+                      : (activation ? activationCondition_ : deactivationCondition_)[std::size_t(at - buttons.begin())];
+    // A button that shows no condition leaves the choice as it was.
+    if (n >= 0)
+        (activation ? ActivationListTag : DeactivationListTag) = static_cast<int>(conditions_[std::size_t(n)].bit);
     if (!button->isChecked())
         return;
     ReleaseAll(Switch1FunctionToolButton);
@@ -356,10 +411,10 @@ void TDXR5xSwitchPage::Switch1DeactivationToolButton1Click(TImageToolButton* but
 void TDXR5xSwitchPage::RemoveCondition(bool activation)
 {
     // A choice of two or more conditions (the display's bit set) removes nothing.
-    const int event = SwitchEventOfTag(activation ? ActivationListTag : DeactivationListTag);
-    if (event >= 0 && CfgValueSource::Current().Exists())
+    const int n = SwitchConditionOfBit(conditions_, activation ? ActivationListTag : DeactivationListTag);
+    if (n >= 0 && CfgValueSource::Current().Exists())
         if (const VlCfgConfigLayout::Parameter* parameter =
-                FindParameterByPath(SwitchConditionPath(Output, activation, event)))
+                FindParameterByPath(SwitchConditionPath(Output, activation, conditions_[std::size_t(n)])))
             CommitParameterValue(*parameter, "0", true);
     Switch1ActivationOutputButton->setEnabled(false);
     Switch1DeactivationOutputButton->setEnabled(false);
@@ -441,6 +496,7 @@ void TDXR5xSwitchPage::PaintSwitchLogicExecute(QObject* sender)
     in.imageTop = Switch1Image->y();
     in.activation = ActivationBits;
     in.deactivation = DeactivationBits;
+    in.conditionBits = SwitchConditionBits(conditions_);
     in.paletteShown = PaletteShown;
     in.inverted = Switch1SignalInvert->CmpValueActual();
     in.pulseWidth = Switch1PulseWidth->CmpValueActual();

@@ -9,7 +9,11 @@
 #include "switchlogic.h"
 #include "tformpage.h"
 
+#include <QColor>
+#include <QRect>
+
 #include <array>
+#include <functional>
 
 class QFrame;
 class QGroupBox;
@@ -26,15 +30,43 @@ class ImageList;
 class PictureWidget;
 } // namespace plat
 
+// What the models' switch pages differ in; the defaults are the readers'.
+struct TSwitchPageModel {
+    // The conditions in legend order; none: the ten reader events. At most FunctionCount.
+    TSwitchConditions conditions;
+    // The legend pictures, 32 x 24 each; none: the reader events'.
+    void (*pictures)(plat::ImageList& list) = nullptr;
+    // The pulse delay with its control and arrow.
+    bool pulseDelay = true;
+    // The key of the tab's caption and the port's hint; none: the output's group.
+    const char* tabCaptionKey = nullptr;
+    QRect legend{8, 14, 42, 306};
+    int listHeight = 127;
+    // Added to the lists' panels and scroll boxes.
+    int listExtraWidth = 0;
+    // The lists' tool bars and scroll boxes in the fieldbus colour; invalid: none.
+    QColor listColour;
+    // A list shows each condition on its own button (button n for condition n), closed up at the
+    // top; else the set conditions take the first buttons.
+    bool listButtonPerCondition = false;
+    // The switching mode of a position limit (0 or 1) that the legend pictures of its conditions
+    // follow; another value leaves them as they are.
+    std::function<int(int limit)> limitSwitchMode;
+};
+
 class TDXR5xSwitchPage : public TFormPage {
     Q_OBJECT
 public:
     static constexpr int FunctionCount = SwitchEventCount;
 
     // output: 0 for "switch.switch0" on the tab "Switch1".
-    TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int output = 0);
+    TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int output = 0,
+                     TSwitchPageModel model = {});
 
     const int Output;
+    const TSwitchPageModel Model;
+    // The model's conditions, or the readers'.
+    const TSwitchConditions& ConditionTable() const { return conditions_; }
     QGroupBox* Switch1GroupBox;
     plat::PictureWidget* Switch1Image;
     plat::PictureWidget* Switch1PortImage;
@@ -129,5 +161,13 @@ private:
     void PlacePalette(bool shown);
     // The pulse controls while the palette is hidden; never the pulse delay.
     void ShowPulseControls();
+    // The legend pictures of the conditions on a position limit, by its switching mode.
+    void ShowLimitPictures();
+    int Conditions() const { return int(conditions_.size()); }
     void WatchPointer(QWidget* widget);
+
+    const TSwitchConditions& conditions_;
+    // The condition each list button shows, -1 for none.
+    std::array<int, FunctionCount> activationCondition_{};
+    std::array<int, FunctionCount> deactivationCondition_{};
 };

@@ -5,6 +5,7 @@
 #include "qt/imagelist.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -176,4 +177,115 @@ void AddKMVStatusPictures(plat::ImageList& list)
         Line(c, 3, 10, 13, 10);
         Line(c, 11, 2, 5, 14);
     }));
+}
+
+namespace {
+
+// A limit condition: its name over the dashed limit and the curve through the points.
+QImage LimitCondition(const char* name, const std::vector<QPoint>& curve)
+{
+    return Drawn(32, 24, Key, [name, curve](Canvas& c) {
+        Word(c, 1, 0, name, Red);
+        SetPen(c, Red, 1, plat::PenStyle::Dash);
+        Line(c, 1, 15, 31, 15);
+        SetPen(c, Green, 2);
+        c.Polyline(curve);
+    });
+}
+
+// An error condition: the device over its chart or bits, with a cross (error) or a tick (none).
+QImage ErrorCondition(bool chart, bool error)
+{
+    return Drawn(32, 24, Key, [chart, error](Canvas& c) {
+        SetPen(c, Ink);
+        Fill(c, 2, 2, 17, 12, Silver);
+        Outline(c, 2, 2, 16, 11);
+        if (chart) {
+            Line(c, 3, 22, 17, 22);
+            Line(c, 3, 14, 3, 23);
+            SetPen(c, Blue);
+            c.Polyline({{4, 20}, {8, 16}, {12, 19}, {17, 14}});
+        } else {
+            Word(c, 2, 13, "101", Ink);
+        }
+        if (error) {
+            SetPen(c, Red, 2);
+            Line(c, 21, 8, 29, 16);
+            Line(c, 29, 8, 21, 16);
+        } else {
+            SetPen(c, Green, 2);
+            Line(c, 20, 12, 24, 16);
+            Line(c, 24, 16, 30, 7);
+        }
+    });
+}
+
+} // namespace
+
+void AddKMVSensorFunctionPictures(plat::ImageList& list)
+{
+    list.SetTransparentColor(Key);
+    const auto picture = [](const std::function<void(Canvas&)>& draw) { return Drawn(40, 32, Key, draw); };
+    const auto teach = [](const char* limit) {
+        return [limit](Canvas& c) {
+            Word(c, 3, 1, "TEACH", Ink);
+            Word(c, 3, 11, limit, Red);
+            SetPen(c, Red, 1, plat::PenStyle::Dash);
+            Line(c, 2, 26, 38, 26);
+            SetPen(c, Green, 2);
+            Line(c, 32, 12, 32, 23);
+        };
+    };
+    list.Add(picture([](Canvas& c) {
+        SetPen(c, Grey, 2);
+        Line(c, 12, 16, 28, 16);
+    }));
+    list.Add(picture([](Canvas& c) {
+        Word(c, 4, 2, "PRESET", Ink);
+        SetPen(c, Ink);
+        Line(c, 4, 26, 36, 26);
+        SetPen(c, Blue, 2);
+        Line(c, 20, 13, 20, 24);
+        c.brush = {Blue, plat::BrushStyle::Solid};
+        c.Polygon({{16, 21}, {20, 25}, {24, 21}});
+    }));
+    list.Add(picture([](Canvas& c) {
+        Word(c, 3, 2, "MIN", Blue);
+        Word(c, 17, 16, "MAX", Blue);
+        SetPen(c, Green, 2);
+        Line(c, 4, 26, 13, 17);
+        Line(c, 13, 17, 8, 17);
+        Line(c, 13, 17, 13, 22);
+    }));
+    list.Add(picture([](Canvas& c) {
+        Word(c, 6, 2, "HOLD", Ink);
+        SetPen(c, Ink, 2);
+        Line(c, 8, 22, 32, 22);
+        Line(c, 8, 17, 8, 27);
+        Line(c, 32, 17, 32, 27);
+    }));
+    list.Add(picture([](Canvas& c) {
+        SetPen(c, Green);
+        c.brush = {Green, plat::BrushStyle::Solid};
+        c.Polygon({{6, 7}, {18, 16}, {6, 25}});
+        Fill(c, 23, 10, 35, 22, Red);
+    }));
+    list.Add(picture(teach("LIM 1")));
+    list.Add(picture(teach("LIM 2")));
+}
+
+void AddKMVSwitchConditionPictures(plat::ImageList& list)
+{
+    list.SetTransparentColor(Key);
+    const std::vector<QPoint> falls{{2, 9}, {16, 12}, {30, 21}};
+    const std::vector<QPoint> staysAbove{{2, 9}, {16, 13}, {30, 9}};
+    const std::vector<QPoint> rises{{2, 21}, {16, 18}, {30, 9}};
+    const std::vector<QPoint> staysBelow{{2, 21}, {16, 17}, {30, 21}};
+    for (const auto& curve : {falls, staysAbove, rises, staysBelow})
+        list.Add(LimitCondition("LIM 1", curve));
+    for (const auto& curve : {rises, staysBelow, falls, staysAbove})
+        list.Add(LimitCondition("LIM 2", curve));
+    for (const bool chart : {true, false})
+        for (const bool error : {true, false})
+            list.Add(ErrorCondition(chart, error));
 }

@@ -21,3 +21,12 @@ void AddKMVOutputFunctionPictures(plat::ImageList& list);
 
 // 3 pictures of 16 x 16: none, out of range, differs from the standard value.
 void AddKMVStatusPictures(plat::ImageList& list);
+
+// 7 pictures of 40 x 32, the sensor functions: none, preset, min/max reset, position hold, start and
+// stop of a measurement, teach-in of limit 1 and of limit 2.
+void AddKMVSensorFunctionPictures(plat::ImageList& list);
+
+// 12 pictures of 32 x 24, the switching conditions: limit 1 crossed falling, touched from above,
+// crossed rising, touched from below; limit 2 crossed rising, touched from below, crossed falling,
+// touched from above; a measuring area error, none, a measured value error, none.
+void AddKMVSwitchConditionPictures(plat::ImageList& list);

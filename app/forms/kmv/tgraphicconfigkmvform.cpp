@@ -3,6 +3,7 @@
 #include "captiontable.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "kmvpictures.h"
+#include "kmvsharedpages.h"
 #include "qt/imagelist.h"
 #include "qt/picturewidget.h"
 #include "qt/wincolor.h"
@@ -15,6 +16,7 @@
 #include "tkmvmonitoringpage.h"
 #include "tkmvoutputpage.h"
 #include "tzeb_cfgbase.h"
+#include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 
 #include <QLabel>
@@ -33,6 +35,16 @@ Page* Make(const TKMVPageFactory::Make<Page>& make, TGraphicConfigFormBase& form
            const TKMVFormModel& model)
 {
     return make ? make(form, pages, model) : new Page(form, pages);
+}
+
+// The switching modes of the limits as the Monitoring page shows them, for the switch legend.
+std::function<int(int)> LimitModes(const TKMVPages& pages)
+{
+    return [&pages](int limit) {
+        if (!pages.monitoring || limit < 0 || limit > 1)
+            return -1;
+        return int(pages.monitoring->Limit[std::size_t(limit)].Mode->CmpValueActual());
+    };
 }
 
 } // namespace
@@ -63,14 +75,11 @@ TGraphicConfigKMVForm::TGraphicConfigKMVForm(QWidget* parent, const TKMVFormMode
     pages_.monitoring = Make(factory.monitoring, *this, pages_, Model);
     if (Model.output)
         pages_.output = Make(factory.output, *this, pages_, Model);
-    if (factory.sensor)
-        pages_.sensor = factory.sensor(*this, pages_, Model);
-    else
-        sensorTab_ = new TFormPage(*this, "Sensor", QStringLiteral("Sensor"));
-    if (factory.switchPage)
-        pages_.switchPage = factory.switchPage(*this, pages_, Model);
-    else
-        switchTab_ = new TFormPage(*this, "Switch1", QStringLiteral("Switch1"));
+    pages_.sensor = factory.sensor ? factory.sensor(*this, pages_, Model)
+                                   : new TDXR5xSensorPage(*this, pages_.shared, KMVSensorPageModel(Model));
+    pages_.switchPage = factory.switchPage ? factory.switchPage(*this, pages_, Model)
+                                           : new TDXR5xSwitchPage(*this, pages_.shared, 0,
+                                                                  KMVSwitchPageModel(Model, LimitModes(pages_)));
 
     if (Model.statusImages) {
         ComponentImageList = new plat::ImageList(16, 16, this);
@@ -82,17 +91,7 @@ TGraphicConfigKMVForm::TGraphicConfigKMVForm(QWidget* parent, const TKMVFormMode
     for (int i = 0; i < GraphicConfigPageControl->count(); ++i)
         SetTabImageIndex(GraphicConfigPageControl->widget(i), -1);
     GraphicConfigPageControl->setCurrentWidget(
-        Model.firstPage == TKMVFormModel::FirstPage::Switch1 ? SwitchSheet() : pages_.control->Sheet());
-}
-
-QWidget* TGraphicConfigKMVForm::SensorSheet() const
-{
-    return pages_.sensor ? pages_.sensor->Sheet() : sensorTab_->Sheet();
-}
-
-QWidget* TGraphicConfigKMVForm::SwitchSheet() const
-{
-    return pages_.switchPage ? pages_.switchPage->Sheet() : switchTab_->Sheet();
+        Model.firstPage == TKMVFormModel::FirstPage::Switch1 ? pages_.switchPage->Sheet() : pages_.control->Sheet());
 }
 
 std::vector<TFormPage*> TGraphicConfigKMVForm::PagesInOrder() const
@@ -105,12 +104,7 @@ std::vector<TFormPage*> TGraphicConfigKMVForm::PagesInOrder() const
 
 void TGraphicConfigKMVForm::InitLanguageExecute(QObject*)
 {
-    TCaptionTable captions{{this, "GR_CFG_MAIN_WINDOW", Model.titleKey}};
-    if (sensorTab_)
-        captions.push_back({sensorTab_->Sheet(), "CONFIGURATION", "sensor"});
-    if (switchTab_)
-        captions.push_back({switchTab_->Sheet(), "CONFIGURATION", "switch"});
-    ApplyCaptions(captions);
+    ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", Model.titleKey}});
     for (TFormPage* page : PagesInOrder())
         page->InitLanguage();
 }
@@ -128,20 +122,17 @@ void TGraphicConfigKMVForm::RefreshAndDisplayGUIWithGivenParameterExecute(QObjec
     pages_.monitoring->DisplayPageMonitoringExecute();
     if (pages_.output)
         pages_.output->DisplayPageOutputExecute();
-    if (pages_.sensor)
-        pages_.sensor->DisplayPageSensorExecute();
-    if (TDXR5xSwitchPage* page = pages_.switchPage) {
-        page->DisplayPageSwitchExecute(page->Sheet());
-        page->SwitchZoomInFunctionPanelExecute(page->Sheet());
-    }
+    pages_.sensor->DisplayPageSensorExecute();
+    TDXR5xSwitchPage* page = pages_.switchPage;
+    page->DisplayPageSwitchExecute(page->Sheet());
+    page->SwitchZoomInFunctionPanelExecute(page->Sheet());
 }
 
 void TGraphicConfigKMVForm::RefreshPagesForChangedParameter(std::string path)
 {
     const TKMVPages& p = pages_;
     const auto sensorAndControl = [&p] {
-        if (p.sensor)
-            p.sensor->DisplayPageSensorExecute();
+        p.sensor->DisplayPageSensorExecute();
         p.control->DisplayPageControlExecute();
     };
     TRefreshTable sections{
@@ -155,11 +146,11 @@ void TGraphicConfigKMVForm::RefreshPagesForChangedParameter(std::string path)
                             [&p](const std::string&, bool&) { p.output->DisplayPageOutputExecute(); }});
     // A time repaints only the timing diagram; anything else of the sensor redisplays both pages.
     sections.push_back({"SENSOR", [&p](const std::string& changed, bool& handled) {
-                            TDXR5xSensorPage* sensor = p.sensor;
-                            if (!sensor || std::none_of(std::begin(SensorTimes), std::end(SensorTimes),
-                                                        [&](const char* key) { return PathContains(changed, key); }))
+                            if (std::none_of(std::begin(SensorTimes), std::end(SensorTimes),
+                                             [&](const char* key) { return PathContains(changed, key); }))
                                 return;
                             handled = true;
+                            TDXR5xSensorPage* sensor = p.sensor;
                             for (TZEB_CfgNumeric* time : {sensor->Sensor1DebounceTime, sensor->Sensor1DelayOnTime,
                                                           sensor->Sensor1ActiveTime, sensor->Sensor1DelayOffTime})
                                 time->reInitFromCongigManager();
@@ -171,10 +162,8 @@ void TGraphicConfigKMVForm::RefreshPagesForChangedParameter(std::string path)
                             if (!handled)
                                 sensorAndControl();
                         }});
-    sections.push_back({"SWITCH", [&p](const std::string&, bool&) {
-                            if (p.switchPage)
-                                p.switchPage->DisplayPageSwitchExecute(p.switchPage->Sheet());
-                        }});
+    sections.push_back(
+        {"SWITCH", [&p](const std::string&, bool&) { p.switchPage->DisplayPageSwitchExecute(p.switchPage->Sheet()); }});
     RunRefreshSections(sections, path);
 }
 

@@ -29,9 +29,6 @@ public:
     // The fieldbus models' colour label, never shown; null on the SSI models.
     QLabel* ProfibusParameterColor = nullptr;
     const TKMVPages& Pages() const { return pages_; }
-    // The Sensor and Switch1 tab sheets.
-    QWidget* SensorSheet() const;
-    QWidget* SwitchSheet() const;
 
     void RefreshPagesForChangedParameter(std::string path) override;
 
@@ -44,9 +41,6 @@ private:
     std::vector<TFormPage*> PagesInOrder() const;
 
     TKMVPages pages_;
-    // Tabs whose page is still to come.
-    TFormPage* sensorTab_ = nullptr;
-    TFormPage* switchTab_ = nullptr;
 };
 
 // The form class of the model's type code for the graphical configuration manager.

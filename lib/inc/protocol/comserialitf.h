@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 
@@ -42,7 +43,7 @@ public:
         EX_ItfInitFailed() : EX_Base("ComSerialItf::EX_ItfInitFailed") {}
     };
 
-    // Waits for its protocol, then reads while the interface is active.
+    // Waits for its protocol, then reads while the interface is active; it sleeps until bytes arrive.
     class ReadThread : public MscThread {
     public:
         explicit ReadThread(ComSerialItf* itf) : MscThread("reading serial-itf"), itf_(itf) {}
@@ -84,6 +85,17 @@ public:
     // One protocol for the interface's whole life; a second call throws EX_ProtocolIsSet.
     void AttachProtocol(PtkBase* protocol);
 
+    // True when the line wakes the read thread for every input (WakeReader) and for its loss: the thread
+    // then sleeps until woken, else it looks every poll interval.
+    virtual bool WakesReader() const { return false; }
+    // For the line below: bytes have arrived.
+    void WakeReader();
+    // For the line below: the port went away. The read thread reports it once to SerialReadErrorHook and
+    // ends the protocol's waits, after the bytes that came before.
+    void ReportPortLost(const std::string& reason);
+    // The reason of a loss not yet reported, or nothing; clears it.
+    bool TakePortLost(std::string& reason);
+
     PtkBase* GetProtocol() const { return protocol_.load(); }
     bool IsActive() const { return active_.load(); }
     uint32_t GetReadBufferSize() const { return readBufferSize_; }
@@ -100,6 +112,9 @@ private:
     std::unique_ptr<ReadThread> readThread_;
     std::atomic<uint8_t> active_{0};
     std::unique_ptr<MscLockable> lockHandle_;
+    std::mutex lostMutex_;
+    bool lost_ = false;
+    std::string lostReason_;
     uint16_t pollInterval_;
     uint8_t autoStart_;
 };

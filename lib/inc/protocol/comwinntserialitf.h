@@ -4,13 +4,12 @@
 // port with its settings (the constructor returns after the open attempts); destroying one closes it.
 
 #include "protocol/comserialitf.h"
+#include "protocol/comwinntserialdevice.h"
 #include "protocol/comwinntserialparameter.h"
 
 #include <istream>
 
-class ComWinNTSerialDevice;
-
-class ComWinNTSerialItf : public ComSerialItf {
+class ComWinNTSerialItf : public ComSerialItf, private ComWinNTSerialDevice::Listener {
 public:
     static constexpr uint32_t READ_BUFFER_SIZE = 4096;
     static constexpr uint16_t POLL_INTERVAL_MS = 100;
@@ -29,6 +28,7 @@ public:
     void SetCharacterDelay(uint32_t milliseconds) override;
     bool IsDataAvailable() override;
     bool IsPortOpen() override;
+    bool WakesReader() const override { return true; }
     // Changes the interface's settings only; the open port keeps its own.
     void ReadSettings(std::istream& in) override;
     void WriteSettings(std::ostream& out) override;
@@ -38,9 +38,13 @@ public:
 
 private:
     void OpenPort();
+    void OnReceived() override { WakeReader(); }
+    void OnPortLost(const std::string& reason) override;
     ComWinNTSerialDevice* Device() const;
 
     std::atomic<uint32_t> characterDelay_{0};
+    // Its port went away under it: what it writes now belongs to no session and is dropped.
+    std::atomic<bool> portLost_{false};
     uint16_t port_ = 0;
     ComWinNTSerialParameter settings_;
 };

@@ -59,6 +59,8 @@ public:
     ComSerialItf* GetSerialInterface() const { return serialInterface_; }
     PtkInterface* GetProtocolInterface() const { return protocolInterface_; }
     CheckConnectionThread& GetCheckThread() { return checkThread_; }
+    // The line went away: a pending or later wait for an answer ends at once, without one.
+    void LinkLost();
 
     virtual int Receive(const uint8_t* bytes, uint32_t count);
     // 0 when sent; callers treat anything else as a failure to send.

@@ -61,6 +61,9 @@ public:
     void ForwardMessage(const PtkMessage* message);
     // Hands every queued message to the handler and returns to asynchronous mode.
     void EndSynchronousMode();
+    // The line went away for good: a waiting caller is woken, and no wait waits any more.
+    void LinkLost();
+    bool IsLinkLost() const { return linkLost_.load() != 0; }
 
     void LockSystem() { systemLock_.Lock(0); }
     void UnlockSystem() { systemLock_.Unlock(); }
@@ -107,6 +110,7 @@ private:
     // Owned; a raw pointer because its destructor may throw.
     MscSingleInstance<PtkInterface>* instance_ = nullptr;
     std::atomic<uint8_t> closing_{0};
+    std::atomic<uint8_t> linkLost_{0};
 };
 
 MSC_SINGLE_INSTANCE_NAME(PtkInterface);

@@ -206,6 +206,8 @@ TEST_F(CmdExecuteForm, ClosingWhilePausedLeavesNoTimerAndNoCallback)
     EXPECT_TRUE(WaitFor([&] { return !Cell(0, 5).isEmpty(); }, 5s));
     EXPECT_EQ(Cell(0, 5), LangText("TERMINAL_CMD_EXECUTE", "label_state_pass"));
     EXPECT_EQ(ReadFile(dir / "protocol.txt"), "OK\tPASS\n");
+    // The answer may come long before the command's time-out is over; the window pauses after it.
+    ASSERT_TRUE(WaitFor([&] { return Paused(); }, 5s));
 
     form->ButtonCancel->click();
     EXPECT_TRUE(WaitFor([&] { return form.isNull(); }, 5s));

@@ -1,27 +1,45 @@
-// Loads and stores a full image of a DXR 51 and a DXR 14 against the simulated device and prints
-// frames, bytes on the wire, the wire time at 115200 baud, the elapsed time and their ratio.
-// Asserts no time.
+// Loads and stores a full image of a DXR 51, a DXR 14, an NX 90 and a DXR 19 (by command groups) against
+// the simulated devices and prints frames, bytes on the wire, the wire time at 115200 baud, the elapsed
+// time, their ratio and that ratio against its limit of 0.2. The pseudo-terminal has no baud rate, so the
+// time above the wire is what the program itself adds. Asserts no time.
 
 #include "cfgcommunication.h"
 #include "cfgdxrmemoryconfigdata.h"
+#include "support/sim19device.h"
 #include "support/simhub.h"
 #include "support/simmemorydevice.h"
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
-constexpr double BAUD = 115200.0;
+constexpr double kBaud = 115200.0;
+constexpr double kLimit = 0.2;
+// Prefix STX and suffix CR LF around every frame body the hub announces.
+constexpr size_t kFraming = 3;
 
-bool Measure(const char* model, const char* what, testsupport::SimMemoryDevice& device,
-             const std::function<void()>& transfer)
+struct Traffic {
+    size_t frames = 0;
+    size_t bytes = 0;
+};
+
+Traffic Count(testsupport::HubRecorder& hub)
 {
-    const size_t framesIn = device.Requests().size();
-    const size_t bytesIn = device.Line().RawReceived().size();
-    const size_t framesOut = device.FramesSent();
-    const size_t bytesOut = device.BytesSent();
+    Traffic t;
+    for (uint32_t mask : {NOTIFY_FRAME_SENT, NOTIFY_FRAME_RECEIVED})
+        for (const auto& m : hub.Messages(mask)) {
+            ++t.frames;
+            t.bytes += m.text.size() + kFraming;
+        }
+    return t;
+}
+
+bool Measure(testsupport::HubRecorder& hub, const char* model, const char* what, const std::function<void()>& transfer)
+{
+    hub.Clear();
     auto start = std::chrono::steady_clock::now();
     try {
         transfer();
@@ -30,28 +48,45 @@ bool Measure(const char* model, const char* what, testsupport::SimMemoryDevice& 
         return false;
     }
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    size_t frames = device.Requests().size() - framesIn + device.FramesSent() - framesOut;
-    size_t bytes = device.Line().RawReceived().size() - bytesIn + device.BytesSent() - bytesOut;
-    double wire = static_cast<double>(bytes) * 10.0 / BAUD;
-    std::printf("%-7s %-6s frames %4zu  bytes %6zu  wire %7.3f s  elapsed %7.3f s  ratio %6.2f\n", model, what, frames,
-                bytes, wire, elapsed, elapsed / wire);
+    Traffic t = Count(hub);
+    double wire = static_cast<double>(t.bytes) * 10.0 / kBaud;
+    double ratio = elapsed / wire;
+    std::printf("%-7s %-6s frames %4zu  bytes %6zu  wire %7.3f s  elapsed %7.3f s  ratio %6.3f  of limit %.1f: %5.2f\n",
+                model, what, t.frames, t.bytes, wire, elapsed, ratio, kLimit, ratio / kLimit);
     return true;
 }
 
-bool Run(uint16_t type, const char* model, unsigned port)
+void Connect(unsigned port)
 {
-    testsupport::SimMemoryDevice device(type, port);
-    device.FillPattern(11);
     CfgCommunication::StartProtocol(
         CfgCommunication::OpenSerial(ComWinNTSerialParameter(port, 115200, 0, 1, 8, 0, 0), false), nullptr,
         PtkDXRFrame::FramingParameter(), false);
+}
+
+bool LoadAndStore(testsupport::HubRecorder& hub, uint16_t type, const char* model, uint32_t size)
+{
     auto commands = CfgDXRCmdBase::CreateForDeviceType(type);
-    auto image = CfgCreateConfigData(type, commands.get(), device.GetModel().size, CFG_IMAGE_ACTUAL);
+    auto image = CfgCreateConfigData(type, commands.get(), size, CFG_IMAGE_ACTUAL);
     image->SetValid();
-    bool ok = Measure(model, "load", device, [&] { image->ReadAllFromDevice(); }) &&
-              Measure(model, "store", device, [&] { image->WriteAllToDevice(); });
+    bool ok = Measure(hub, model, "load", [&] { image->ReadAllFromDevice(); }) &&
+              Measure(hub, model, "store", [&] { image->WriteAllToDevice(); });
     CfgCommunication::ReleaseStack();
     return ok;
+}
+
+bool RunMemory(testsupport::HubRecorder& hub, uint16_t type, const char* model, unsigned port)
+{
+    testsupport::SimMemoryDevice device(type, port);
+    device.FillPattern(11);
+    Connect(port);
+    return LoadAndStore(hub, type, model, device.GetModel().size);
+}
+
+bool RunGroups(testsupport::HubRecorder& hub, unsigned port)
+{
+    testsupport::Sim19Device device(port);
+    Connect(port);
+    return LoadAndStore(hub, 0x190, "DXR 19", 2048);
 }
 
 } // namespace
@@ -59,6 +94,7 @@ bool Run(uint16_t type, const char* model, unsigned port)
 int main()
 {
     testsupport::HubRecorder hub;
-    bool ok = Run(0x510, "DXR 51", 31) && Run(0x140, "DXR 14", 32);
+    bool ok = RunMemory(hub, 0x510, "DXR 51", 31) && RunMemory(hub, 0x140, "DXR 14", 32) &&
+              RunMemory(hub, 0xB00, "NX 90", 30) && RunGroups(hub, 29);
     return ok ? 0 : 1;
 }

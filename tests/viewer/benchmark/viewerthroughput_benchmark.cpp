@@ -1,6 +1,8 @@
 // The viewer fed by the simulated device at 200 values a second: how long a timer pass takes with its
 // paint, how long the window's event loop is held up at the most, and how far the plot trails the
-// device. Prints its figures; asserts no time, only that no value is lost.
+// device: the median and the 95th percentile of the time from the device writing a position frame to
+// the value being in the plotted data, each against its limit (20 ms, 50 ms). Prints its figures;
+// asserts no time, only that no value is lost.
 #include "qt/cwgraph.h"
 #include "viewerfixture.h"
 
@@ -27,8 +29,20 @@ struct Figures {
     double loopGapMaxMs = 0;
     double viewerLagMaxMs = 0; // from the viewer's callback taking a value to its plotting
     double deviceLagMaxMs = 0; // from the device sending a value to its plotting
+    std::vector<double> deviceLagsMs;
     double lastX = -1;
 };
+
+constexpr double kMedianLimitMs = 20;
+constexpr double kP95LimitMs = 50;
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
 
 class ViewerThroughput : public ViewerFixture {
 protected:
@@ -94,12 +108,16 @@ protected:
             const int plotted = points.empty() ? 0 : std::min(int(points.back().x()) + 1, taken);
             for (; plottedSeen < plotted; ++plottedSeen) {
                 f.viewerLagMaxMs = std::max(f.viewerLagMaxMs, (now - takenAt[size_t(plottedSeen)]) / 1e6);
-                f.deviceLagMaxMs = std::max(f.deviceLagMaxMs, (now - sentAt[size_t(plottedSeen)]) / 1e6);
+                const double lag = (now - sentAt[size_t(plottedSeen)]) / 1e6;
+                f.deviceLagMaxMs = std::max(f.deviceLagMaxMs, lag);
+                f.deviceLagsMs.push_back(lag);
             }
             if (done.load() && plottedSeen == kValues)
                 loop.quit();
         });
-        probe.start(5);
+        // Each millisecond, so that the stamps add little to the lags they measure.
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.start(1);
         // A plain event loop, as the program runs: no test waits between events.
         QTimer::singleShot((kSeconds + 10) * 1000, &loop, &QEventLoop::quit);
         loop.exec();
@@ -124,6 +142,11 @@ TEST_F(ViewerThroughput, KeepsUpWith200ValuesASecond)
                     "and %.0f ms after the device sent it\n",
                     window, f.sent, kRate, f.passes, f.passMeanMs, f.passMaxMs, TKMVValueViewerForm::kTimerIntervalMs,
                     f.loopGapMaxMs, f.viewerLagMaxMs, f.deviceLagMaxMs);
+        const double median = Percentile(f.deviceLagsMs, 0.5);
+        const double p95 = Percentile(f.deviceLagsMs, 0.95);
+        std::printf("window %d: device to plot median %.1f ms, of limit %.0f ms: %.2f; 95th percentile %.1f ms, "
+                    "of limit %.0f ms: %.2f\n",
+                    window, median, kMedianLimitMs, median / kMedianLimitMs, p95, kP95LimitMs, p95 / kP95LimitMs);
         RecordProperty("window_" + std::to_string(window) + "_pass_mean_ms", std::to_string(f.passMeanMs));
         RecordProperty("window_" + std::to_string(window) + "_loop_gap_max_ms", std::to_string(f.loopGapMaxMs));
         EXPECT_EQ(f.sent, kRate * kSeconds);
