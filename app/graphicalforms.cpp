@@ -2,6 +2,7 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
+#include "tgraphicconfigdxr14form.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
@@ -109,6 +110,7 @@ void RegisterGraphicalForms()
     RegisterDXR51FormClass();
     RegisterDXR61FormClass();
     RegisterDXR64FormClass();
+    RegisterDXR14FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

@@ -20,6 +20,7 @@
 #include "protocol/comserialitf.h"
 #include "protocol/ptkbase.h"
 #include "protocol/ptkinterface.h"
+#include "protocol/ptkmessage.h"
 #include "qt/cursorguard.h"
 #include "qt/guardedslot.h"
 #include "qt/imagelist.h"
@@ -35,6 +36,7 @@
 #include "tcommunicationform.h"
 #include "tdeviceinfoform.h"
 #include "tdevicexydeviceform.h"
+#include "tgraphicconfigdxr60autoreflactassistantform.h"
 #include "tgraphicconfigformbase.h"
 #include "tkmvvalueviewerform.h"
 #include "tterminalcommanduserdefineform.h"
@@ -1275,8 +1277,8 @@ void TMainForm::PageControlToolsMouseUp()
         // A click that chose the page has opened the viewer through the change handler already.
         if (!pageChanged)
             ViewerValueGraphicExecute();
-    } else if (page == PageControlBoot) {
-        // The boot library takes the port itself while the dialog is open.
+    } else if (page == PageControlBoot && !(deviceTransfers && deviceTransfers->Running())) {
+        // The boot library takes the port itself while the dialog is open; not while a transfer uses it.
         ShowBootDialog(*this, this, BootOptionsAccessForm);
     }
 }
@@ -1855,23 +1857,40 @@ void TMainForm::AssistantStartDXR60AutoReflActExecute()
 {
     plat::CursorGuard cursor;
     QCoreApplication::processEvents();
+    std::unique_ptr<TGraphicConfigDXR60AutoReflActAssistantForm> assistant;
     try {
         CfgBaseDevice* device = SelectedDevice();
         const uint16_t typeCode = device ? static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF) : 0;
         if (typeCode != 0x610 && typeCode != 0x620 && typeCode != 0x640)
             return;
-        QDialog* assistant = CreateAutoReflActAssistant();
+        assistant = CreateAutoReflActAssistant();
         if (!assistant)
             return;
-        // The laser mode, the modal run and the answer sent to the device follow with the assistant.
-        delete assistant;
+        if (MscSingleInstance<VlCfgConfigManager>::InstanceExists()) {
+            auto manager = CfgDXRConfigManager::GetUser();
+            std::int32_t mode = 0;
+            std::string text;
+            if (const VlCfgConfigLayout::Parameter* parameter = manager->GetLayout().FindParameter("laser.mode"))
+                if (manager->GetValue(parameter->GetFullName(), text, VlCfgConfigManager::ActualConfigDataId()) &&
+                    ParseManagerInt(text, mode))
+                    assistant->Tag = mode;
+        }
+        const bool ok = assistant->exec() == QDialog::Accepted;
+        if (ok)
+            assistant->SaveActualValuesExecute(nullptr);
+        // The reader keeps the assistant's settings or goes back to its own; one that did not answer
+        // is told nothing.
+        if ((ok || assistant->Tag != TGraphicConfigDXR60AutoReflActAssistantForm::NoReaderTag) &&
+            MscSingleInstance<PtkInterface>::InstanceExists()) {
+            const PtkMsgDXRFrame closing(ok ? "JLS" : "JLE");
+            MscSingleInstance<PtkInterface>::GetUser()->Send(&closing);
+        }
     } catch (...) {}
 }
 
-QDialog* TMainForm::CreateAutoReflActAssistant()
+std::unique_ptr<TGraphicConfigDXR60AutoReflActAssistantForm> TMainForm::CreateAutoReflActAssistant()
 {
-    // The auto reflector activation assistant is created here; until then the command ends after the type test.
-    return nullptr;
+    return std::make_unique<TGraphicConfigDXR60AutoReflActAssistantForm>(this);
 }
 
 void TMainForm::ViewerValueGraphicExecute()

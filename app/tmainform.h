@@ -18,6 +18,7 @@ class ProjectCommands;
 class ProjectTreePane;
 class ProjectWindow;
 class QAction;
+class TGraphicConfigDXR60AutoReflActAssistantForm;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -312,7 +313,7 @@ private:
     void ShowChildForm(const QString& name, QWidget* (TMainForm::*create)(), QWidget* page, QToolBar* toolBar);
     QWidget* CreateTerminalWindow();
     QWidget* CreateTreeViewWindow();
-    QDialog* CreateAutoReflActAssistant();
+    std::unique_ptr<TGraphicConfigDXR60AutoReflActAssistantForm> CreateAutoReflActAssistant();
     void SetTreeMenusMerged(bool merged);
     QAction* NewAction(const char* name, const char* text, int image = -1);
     void SwitchLanguage(const char* path, QAction* chosen);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QRect>
 
 #include <cstdint>
 
@@ -22,6 +23,11 @@ struct TStateMarker {
 };
 // A panel named panelName on parent holding a 16 x 16 picture named imageName at (2, 2), hidden.
 TStateMarker CreateStateMarker(QWidget* parent, const QString& panelName, const QString& imageName);
+
+// The older generation's panel around a value control at geometry on parent, its 16 x 18 picture at
+// the left edge, hidden; the control goes at (16, 2) in it.
+TStateMarker CreateValuePanel(QWidget* parent, const QString& panelName, const QString& imageName,
+                              const QRect& geometry);
 
 // The page control of a tab sheet, or null.
 QTabWidget* TabWidgetOf(const QWidget* sheet);

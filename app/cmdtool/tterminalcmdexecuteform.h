@@ -128,6 +128,7 @@ private:
     void CloseWithoutGUI() override;
     void ShowAnswerResult(uint32_t commandIndex, bool pass) override;
     void ProtocolFileRefused(const std::string& path) override;
+    void ProtocolFileOutside(const std::string& name, const std::string& folder) override;
 
     void SetRunButtons(bool start, bool pause, bool stop, bool steps);
     void ShowBreakpoint(int row);

@@ -4,6 +4,7 @@
 #include "deviceconfigproject.h"
 #include "dialogbuttons.h"
 #include "langtext.h"
+#include "projectnames.h"
 #include "qt/guardedslot.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@ TNewSectionForm::TNewSectionForm(QWidget* parent) : TDialogBase(parent)
     NewSectionTypLabel = new QLabel("Name", this);
     NewSectionName = new QLineEdit(this);
     NewSectionName->setObjectName("NewSectionName");
+    RefuseDoubleQuotes(NewSectionName);
     DialogButtons buttons = MakeDialogButtons(this);
     ButtonOK = buttons.ok;
     ButtonCancel = buttons.cancel;

@@ -418,8 +418,7 @@ output = node('OEM_OUTPUT', ('Output', 'Ausgabe', 'Sortie'), [
             node('OF%d' % f, ('Filter %d' % f, 'Filter %d' % f, 'Filtre %d' % f), [
                 leaf('ACTIVATED', BIT, ('Active', 'Aktiv', 'Actif'), 0, 1, 0, ('OF', 'A', 0), bit=f - 1,
                      sample=1 if f == 2 else 0),
-                leaf('ERROR_STR_LENGTH', BYTE, ('Error string length', 'Länge des Fehlertexts',
-                                                "Longueur du texte d'erreur"), 0, 20, 0, ('OF', 'L', f - 1),
+                leaf('ERROR_STR_LENGTH', BYTE, ('Text length', 'Textlänge', 'Longueur'), 0, 20, 0, ('OF', 'L', f - 1),
                      sample=4 if f == 2 else 0),
                 node('RC', ('Reference characters', 'Referenzzeichen', 'Caractères de référence'), [
                     leaf('CHAR%d' % (c + 1), BYTE, ('Character %d' % (c + 1), 'Zeichen %d' % (c + 1),

@@ -125,6 +125,8 @@ void MultiRowTabBar::paintEvent(QPaintEvent*)
         QStyleOptionTab option;
         initStyleOption(&option, i);
         option.rect = RowTabRect(i);
+        // QTabBar elides the caption to its own, narrower rectangle; a row's tab holds it whole.
+        option.text = tabText(i);
         option.position = QStyleOptionTab::Middle;
         if (i == hovered_)
             option.state |= QStyle::State_MouseOver;
@@ -201,6 +203,12 @@ bool MultiRowTabBar::event(QEvent* event)
 MultiRowTabWidget::MultiRowTabWidget(QWidget* parent) : QTabWidget(parent), rows_(new MultiRowTabBar(this))
 {
     setTabBar(rows_);
+}
+
+void MultiRowTabWidget::FitRows(const QSize& designed, int designedRows)
+{
+    const int extraRows = std::max(rows_->RowCount() - designedRows, 0);
+    resize(designed.width(), designed.height() + extraRows * rows_->RowTabRect(0).height());
 }
 
 } // namespace plat

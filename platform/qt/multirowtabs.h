@@ -50,6 +50,10 @@ public:
 
     MultiRowTabBar* Rows() const { return rows_; }
 
+    // Sized as designed for the given number of rows, taller by each further row the captions need,
+    // so that the pages keep their room.
+    void FitRows(const QSize& designed, int designedRows);
+
 private:
     MultiRowTabBar* rows_;
 };

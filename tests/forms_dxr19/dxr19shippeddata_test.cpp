@@ -50,7 +50,10 @@ TEST_F(ShippedData, EveryPageOfTheSampleIsDrawn)
     EXPECT_GE(form->GraphicConfigPageControl->height(), TGraphicConfigDXR19Form::PageControlSize.height());
     for (TFormPage* page : form->PageList()) {
         const std::string name = PageFileName(page->Sheet());
-        EXPECT_FALSE(Render(form, page->Sheet(), "dxr19_" + name + ".png").isNull()) << name;
+        // The Output page is drawn with a choice row open by its own test.
+        if (name != "output") {
+            EXPECT_FALSE(Render(form, page->Sheet(), "dxr19_" + name + ".png").isNull()) << name;
+        }
         // Every control of the page lies inside it.
         const QRect sheet = page->Sheet()->rect();
         for (const TBinding& row : page->Bindings()) {

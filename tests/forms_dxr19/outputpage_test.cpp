@@ -180,7 +180,7 @@ TEST_F(OutputPage, MarkersShowTheStateOfTheirGroups)
 
 using SampleOutputPage = Dxr19SampleFixture;
 
-TEST_F(SampleOutputPage, ShowsTheSampleTelegramAndRendersIt)
+TEST_F(SampleOutputPage, ShowsTheSampleTelegram)
 {
     TGraphicConfigDXR19Form* form = Open();
     ASSERT_NE(form, nullptr);
@@ -189,5 +189,4 @@ TEST_F(SampleOutputPage, ShowsTheSampleTelegramAndRendersIt)
     EXPECT_EQ(TDXR19OutputPage::ElementTag(page->Kind(Kind::Terminator).buttons[1]), 10);
     // Two header elements, twice the label and two separator elements, two terminator elements.
     EXPECT_EQ(page->OutputMonitorImage->Picture().width(), 5 + 2 * 26 + 2 * (65 + 2 * 26) + 2 * 26);
-    ASSERT_FALSE(Render(form, page->Sheet(), "dxr19_output.png").isNull());
 }

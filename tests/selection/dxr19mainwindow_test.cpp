@@ -9,11 +9,16 @@
 #include "mainformfixture.h"
 #include "qt/treelist.h"
 #include "support/sim19device.h"
+#include "tdxr19outputpage.h"
 #include "tformpage.h"
 #include "tgraphicconfigdxr19form.h"
+#include "tgraphicconfigdxr19outputpropertyform.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
 #include <filesystem>
@@ -103,6 +108,41 @@ TEST_F(Dxr19InMainWindow, SelectingEitherModelOpensItsFormTitledByTheModel)
     EXPECT_EQ(form->windowTitle(), LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_qav_name"));
     EXPECT_NE(LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_qav_name"),
               LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_name"));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Dxr19InMainWindow, TheOutputPageOpensItsDialogs)
+{
+    ClickProjectNode("Lane");
+    TGraphicConfigDXR19Form* form = Form();
+    ASSERT_NE(form, nullptr);
+    TDXR19OutputPage* page = form->Pages().output;
+    form->GraphicConfigPageControl->setCurrentWidget(page->Sheet());
+    Settle();
+    std::vector<std::string> shown;
+    const auto cancel = [&shown](const char* name) {
+        QTimer::singleShot(0, [&shown, name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown.push_back(dialog ? dialog->objectName().toStdString() : std::string(name) + " missing");
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        auto* properties = qobject_cast<TGraphicConfigDXR19OutputPropertyForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(properties, nullptr);
+        shown.push_back(properties->objectName().toStdString());
+        cancel("odette");
+        QTest::mouseClick(properties->OdetteFilterConfigurationButton, Qt::LeftButton);
+        cancel("sort");
+        properties->OutputPropertiesSortMethodCodeLengthListErrorPanel.panel->show();
+        QTest::mouseClick(properties->OutputPropertiesSortMethodCodeLengthListButton, Qt::LeftButton);
+        properties->reject();
+    });
+    QTest::mouseClick(page->OutputProperty, Qt::LeftButton);
+    EXPECT_EQ(shown, (std::vector<std::string>{"GraphicConfigDXR19OutputPropertyForm",
+                                               "GraphicConfigDXR19OdetteFilterConfigurationForm",
+                                               "GraphicConfigDXR19SortCodeLengthListForm"}));
     EXPECT_TRUE(prompts.messages.empty());
 }
 

@@ -1,7 +1,5 @@
 #include "dxr19outputelements.h"
 
-#include "dxr5xoutputformatter.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -172,4 +170,54 @@ TDXR19MonitorLayout LayOutDXR19Monitor(const TDXR19MonitorInput& input)
     elements(TDXR19MonitorPicture::Terminator, input.terminator);
     layout.width = x;
     return layout;
+}
+
+std::vector<TOutputElementWrite> OutputMenuWrites(int entry)
+{
+    if (entry == 0)
+        return {{"MODE", "0", false}, {"CHARACTER", "0", false}, {"FUNCTION", "0", true}};
+    if (entry < 2)
+        return {};
+    const std::string code = std::to_string(126 + entry);
+    return {{"MODE", code, false}, {"FUNCTION", code, true}};
+}
+
+std::vector<TOutputElementWrite> OutputCharacterWrites(TOutputElementKind kind, const std::string& text)
+{
+    if (text.empty())
+        return {{"CHARACTER", "0", true}};
+    const auto code = static_cast<unsigned char>(text[0]);
+    if (code == 0 || code >= FirstOutputFunction)
+        return {};
+    return {{"MODE", "0", kind != TOutputElementKind::Header}, {"CHARACTER", std::to_string(code), true}};
+}
+
+TOutputCallout OutputChoiceFunnel(TOutputElementKind kind, const TOutputChoiceGeometry& g)
+{
+    const int mx = g.markerLeft + g.innerLeft + g.coloredLeft;
+    const int mw = g.coloredWidth;
+    const int l = g.choiceLeft;
+    const int w = g.choiceWidth;
+    const int h = g.choiceHeight;
+    const int d = g.choiceTop;
+    TOutputCallout funnel;
+    funnel.barLeft = l;
+    funnel.barWidth = w;
+    switch (kind) {
+    case TOutputElementKind::Header:
+        funnel.outline = {{mx - 3, 0}, {l - 3, h + d - 1}, {l + w - 5, d}, {mx + mw - 3, 0}, {mx - 3, 0}};
+        funnel.seed = {g.markerLeft + g.innerLeft + g.innerWidth, 15};
+        funnel.clearLine = std::pair{TPoint{mx - 3, 0}, TPoint{l - 3, d - 1}};
+        break;
+    case TOutputElementKind::Separator:
+        funnel.outline = {{mx, 0}, {l - 3, d}, {l + w - 6, d}, {mx + mw - 3, 0}, {mx, 0}};
+        funnel.seed = {mx + 1, 10};
+        break;
+    case TOutputElementKind::Terminator:
+        funnel.outline = {{mx, 0}, {l - 3, d - 1}, {l + w - 3, h + d - 1}, {mx + mw, 0}, {mx, 0}};
+        funnel.seed = {mx + 1, 10};
+        funnel.clearLine = std::pair{TPoint{mx + mw, 0}, TPoint{l + w - 3, d - 1}};
+        break;
+    }
+    return funnel;
 }

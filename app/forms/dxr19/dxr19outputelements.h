@@ -5,6 +5,8 @@
 // function tables of the three kinds, the glyph an element's button shows, the telegram monitor and
 // the funnel from a main panel to its choice row. Plain logic; the page reads the values and draws.
 
+#include "dxr5xoutputformatter.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,3 +73,33 @@ struct TDXR19MonitorInput {
 // without end.
 constexpr std::int32_t DXR19MonitorMaxCodes = 100;
 TDXR19MonitorLayout LayOutDXR19Monitor(const TDXR19MonitorInput& input);
+
+// One write of an element's member, in order.
+struct TOutputElementWrite {
+    const char* member; // "MODE", "CHARACTER", "FUNCTION"
+    std::string value;
+    bool refresh;
+    bool operator==(const TOutputElementWrite&) const = default;
+};
+// Entry 0 of an element's menu empties it; entry k from 2 on makes it the function 126 + k.
+std::vector<TOutputElementWrite> OutputMenuWrites(int entry);
+// The character dialog's text makes the element its first character; an empty text clears the
+// character only. The header refreshes on the last write, the other kinds on both. A code above 127
+// would read back as a function: nothing is written for it.
+std::vector<TOutputElementWrite> OutputCharacterWrites(TOutputElementKind kind, const std::string& text);
+
+// Where a kind's main panel and its choice row stand, in the coordinates of the funnel picture's
+// parent: the main panel's coloured part inside its inner panel inside its marker panel.
+struct TOutputChoiceGeometry {
+    int markerLeft = 0;
+    int innerLeft = 0;
+    int innerWidth = 0;
+    int coloredLeft = 0;
+    int coloredWidth = 0;
+    int choiceLeft = 0;
+    int choiceWidth = 0;
+    int choiceHeight = 0;
+    int choiceTop = 0; // below the funnel picture's top
+};
+// The grey funnel from a main panel to its choice row, in the funnel picture's coordinates.
+TOutputCallout OutputChoiceFunnel(TOutputElementKind kind, const TOutputChoiceGeometry& g);

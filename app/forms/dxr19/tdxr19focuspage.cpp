@@ -22,8 +22,8 @@ TDXR19FocusPage::TDXR19FocusPage(TGraphicConfigFormBase& form, const TDXR19Pages
     FocusTriggerTimerUnitLabel = Unit(FocusTriggerGroupBox, "FocusTriggerTimerUnitLabel", "x 10 ms", 300, 63);
     FocusTriggerDelay = Placed<TZEB_CfgCombo>(FocusTriggerGroupBox, "FocusTriggerDelay", 8, 100, 170, 200);
     FocusTiersOscilatingMirrorButton =
-        LinkButton(FocusTriggerGroupBox, "FocusTiersOscilatingMirrorButton", {431, 20, 95, 27});
-    FocusTiersSensorModesButton = LinkButton(FocusTriggerGroupBox, "FocusTiersSensorModesButton", {431, 20, 95, 27});
+        LinkButton(FocusTriggerGroupBox, "FocusTiersOscilatingMirrorButton", {411, 20, 115, 27});
+    FocusTiersSensorModesButton = LinkButton(FocusTriggerGroupBox, "FocusTiersSensorModesButton", {411, 20, 115, 27});
 
     FocusAutofocusGroupBox = Named<QGroupBox>(Sheet(), "FocusAutofocusGroupBox", {10, 105, 532, 64});
     const auto property = [this](QGroupBox* box, const char* panel, const char* image, const char* button, int left,

@@ -1,18 +1,23 @@
 #include "tdxr19outputpage.h"
 
 #include "captiontable.h"
-#include "dxr5xoutputpictures.h"
+#include "dialogopener.h"
 #include "langtext.h"
+#include "outputdrawing.h"
+#include "outputpictures.h"
 #include "parameterstate.h"
 #include "qt/canvas.h"
 #include "qt/cursorguard.h"
 #include "qt/guardedslot.h"
 #include "qt/imagelist.h"
 #include "qt/picturewidget.h"
+#include "tgraphicconfigdxr19outputpropertyform.h"
+#include "tspecialcharacterandfunctiondefinitionform.h"
 #include "tzeb_cfgradiogroup.h"
 #include "tzeb_cfgstring.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -159,6 +164,9 @@ TDXR19OutputPage::TDXR19OutputPage(TGraphicConfigFormBase& form, const TDXR19Pag
     OutputProperty = PropertyButton(Sheet(), "OutputPropertyErrorPanel", "OutputPropertyErrorImage", "OutputProperty",
                                     {415, 318, 121, 25}, OutputPropertyErrorPanel);
 
+    connect(OutputProperty, &QPushButton::clicked, this,
+            [this] { plat::RunGuarded([this] { DisplayOutputPropertyPanelExecute(); }); });
+
     Caption(Sheet(), "CONFIGURATION", "oem_output");
     Caption(OutputHeaderLabel, "CONFIGURATION", "oem_output.lh");
     Caption(OutputSeparatorLabel, "CONFIGURATION", "oem_output.ls");
@@ -190,6 +198,8 @@ void TDXR19OutputPage::CreateKind(TOutputElementKind kind, const QRect& marker, 
     w.mainPanel = Panel(w.mainMarker.panel, QStringLiteral("Output%1MainPanel").arg(part), inner);
     w.coloredPanel = Panel(w.mainPanel, QStringLiteral("Output%1MainColoredPanel").arg(part), {}, colour);
     w.coloredPanel->setCursor(Qt::PointingHandCursor);
+    w.coloredPanel->setMouseTracking(true);
+    w.coloredPanel->installEventFilter(this);
 
     w.buttonImages = new plat::ImageList(GlyphSize, GlyphSize, this);
     for (int i = 0; i < OutputElementCount; ++i)
@@ -205,12 +215,22 @@ void TDXR19OutputPage::CreateKind(TOutputElementKind kind, const QRect& marker, 
         item->setObjectName(QStringLiteral("Output%1MenuItem%2").arg(part).arg(i));
         item->setCheckable(i != 0);
         w.menuItems.push_back(item);
+        connect(item, &QAction::triggered, this, [this, kind, i] {
+            plat::RunGuarded([this, kind, i] {
+                if (i == 1)
+                    EditElementCharacterExecute(kind);
+                else
+                    MenuEntryExecute(kind, i);
+            });
+        });
     }
+    OutputImageList->Bind(w.menuItems[1], CharacterGlyphIndex(kind));
     for (int code = FirstOutputFunction; code <= LastOutputFunction(kind); ++code)
         OutputImageList->Bind(w.menuItems[size_t(code - 126)], OutputFunctionGlyphIndex(kind, code));
 
     w.choicePanel = Panel(OutputGroupBox, QStringLiteral("Output%1ChoicePanel").arg(part),
                           {(532 - ChoiceWidth) / 2, ChoiceTop, ChoiceWidth, ChoiceHeight}, colour);
+    w.choicePanel->setProperty(TagProperty, 0);
     w.choicePanel->hide();
     w.toolBar = Named<QWidget>(w.choicePanel, QStringLiteral("Output%1ChoiceToolBar").arg(part), {1, 2, 466, 29});
     for (int i = 0; i < OutputElementCount; ++i) {
@@ -223,6 +243,8 @@ void TDXR19OutputPage::CreateKind(TOutputElementKind kind, const QRect& marker, 
         button->setMenu(w.menu);
         button->setFocusPolicy(Qt::NoFocus);
         button->setProperty(TagProperty, 0);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
         w.buttonImages->Bind(button, i);
         w.buttons[size_t(i)] = button;
     }
@@ -276,15 +298,137 @@ void TDXR19OutputPage::DisplayOutputElementGlyph(QToolButton* button, const std:
         const std::uint8_t code = FindOutputElementCharacter(path);
         button->setProperty(TagProperty, int(code));
         const TOutputElementGlyph glyph = OutputElementGlyph(kind, code);
-        plat::ImageList* images = Kinds[size_t(kind)].buttonImages;
-        QFont font;
-        if (glyph.terminalFont)
-            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        const QString text = glyph.terminalFont ? TerminalText(glyph.text) : QString::fromLatin1(glyph.text.c_str());
-        font = FittingFont(font, text, images->Width() - glyph.x);
-        images->Replace(index, PaintOutputToken(images->Image(index), text, font, QPoint(glyph.x, glyph.y)));
+        PaintGlyph(*Kinds[size_t(kind)].buttonImages, index, glyph);
         SetPlainToolTip(button, glyph.hintKey.empty() ? QString() : LangText("CONFIGURATION", glyph.hintKey));
     });
+}
+
+void TDXR19OutputPage::PaintGlyph(plat::ImageList& images, int index, const TOutputElementGlyph& glyph)
+{
+    QFont font;
+    if (glyph.terminalFont)
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QString text = glyph.terminalFont ? TerminalText(glyph.text) : QString::fromLatin1(glyph.text.c_str());
+    font = FittingFont(font, text, images.Width() - glyph.x);
+    images.Replace(index, PaintOutputToken(images.Image(index), text, font, QPoint(glyph.x, glyph.y)));
+}
+
+int TDXR19OutputPage::CharacterGlyphIndex(TOutputElementKind kind)
+{
+    // Pictures no function takes.
+    return kind == TOutputElementKind::Header ? 0 : kind == TOutputElementKind::Separator ? 15 : 39;
+}
+
+int TDXR19OutputPage::ChosenElement(TOutputElementKind kind) const
+{
+    return Kinds[size_t(kind)].choicePanel->property(TagProperty).toInt();
+}
+
+void TDXR19OutputPage::SelectElementExecute(TOutputElementKind kind, int element)
+{
+    if (element < 1 || element > OutputElementCount)
+        return;
+    KindWidgets& w = Kinds[size_t(kind)];
+    for (size_t i = 1; i < w.menuItems.size(); ++i)
+        w.menuItems[i]->setChecked(false);
+    w.choicePanel->setProperty(TagProperty, element);
+    PaintGlyph(*OutputImageList, CharacterGlyphIndex(kind), {});
+    const int code = ElementTag(w.buttons[size_t(element - 1)]);
+    if (code == 0)
+        return;
+    if (code >= FirstOutputFunction) {
+        if (code <= LastOutputFunction(kind))
+            w.menuItems[size_t(code - 126)]->setChecked(true);
+        return;
+    }
+    TOutputElementGlyph glyph = OutputElementGlyph(kind, std::uint8_t(code));
+    glyph.y = 4;
+    PaintGlyph(*OutputImageList, CharacterGlyphIndex(kind), glyph);
+    w.menuItems[1]->setChecked(true);
+}
+
+void TDXR19OutputPage::ShowChoiceRowExecute(TOutputElementKind kind)
+{
+    const KindWidgets& w = Kinds[size_t(kind)];
+    for (const KindWidgets& other : Kinds)
+        other.choicePanel->setVisible(&other == &w);
+    w.choicePanel->move((OutputGroupBox->width() - w.choicePanel->width()) / 2, ChoiceTop);
+    w.choicePanel->raise();
+    TOutputChoiceGeometry g;
+    g.markerLeft = w.mainMarker.panel->x();
+    g.innerLeft = w.mainPanel->x();
+    g.innerWidth = w.mainPanel->width();
+    g.coloredLeft = w.coloredPanel->x();
+    g.coloredWidth = w.coloredPanel->width();
+    g.choiceLeft = w.choicePanel->x();
+    g.choiceWidth = w.choicePanel->width();
+    g.choiceHeight = w.choicePanel->height();
+    g.choiceTop = w.choicePanel->y() - OutputImage->y();
+    DrawOutputCallout(OutputImage->canvas(), OutputChoiceFunnel(kind, g),
+                      OutputGroupBox->palette().color(QPalette::Window), QColor(128, 128, 128));
+}
+
+void TDXR19OutputPage::MenuEntryExecute(TOutputElementKind kind, int entry)
+{
+    const int element = ChosenElement(kind);
+    CfgValueSource& source = CfgValueSource::Current();
+    if (element < 1 || element > OutputElementCount || !source.Exists())
+        return;
+    const std::string path = OutputElementPath(kind, element - 1) + ".";
+    for (const TOutputElementWrite& write : OutputMenuWrites(entry))
+        if (const Parameter* parameter = source.FindParameter(path + write.member))
+            CommitParameterValue(*parameter, write.value, write.refresh);
+}
+
+void TDXR19OutputPage::EditElementCharacterExecute(TOutputElementKind kind)
+{
+    const int element = ChosenElement(kind);
+    const std::string path = element >= 1 && element <= OutputElementCount ? OutputElementPath(kind, element - 1) : "";
+    const std::uint8_t code = path.empty() ? 0 : FindOutputElementCharacter(path);
+    const std::string start = code != 0 ? std::string(1, char(code)) : std::string();
+    OpenDialog(
+        [this]() -> QDialog* { return new TSpecialCharacterAndFunctionDefinitionForm(Sheet()->window()); },
+        [&start](QDialog& dialog) {
+            StringVector row;
+            StringMap table;
+            BuildSpecialCharacterTableA(row, table);
+            static_cast<TSpecialCharacterAndFunctionDefinitionForm&>(dialog).SetValueAndTable(nullptr, start, 1, table);
+        },
+        [&path, kind](QDialog& dialog) {
+            CfgValueSource& source = CfgValueSource::Current();
+            if (path.empty() || !source.Exists())
+                return;
+            const std::string text = static_cast<TSpecialCharacterAndFunctionDefinitionForm&>(dialog).GetValue(nullptr);
+            for (const TOutputElementWrite& write : OutputCharacterWrites(kind, text))
+                if (const Parameter* parameter = source.FindParameter(path + "." + write.member))
+                    CommitParameterValue(*parameter, write.value, write.refresh);
+        });
+}
+
+void TDXR19OutputPage::DisplayOutputPropertyPanelExecute()
+{
+    if (OpenPropertyDialog<TGraphicConfigDXR19OutputPropertyForm>(Sheet()->window()))
+        DisplayOutputPropertyStateExecute();
+}
+
+bool TDXR19OutputPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
+        return TDXR19Page::eventFilter(watched, event);
+    for (int k = 0; k < 3; ++k) {
+        const auto kind = static_cast<TOutputElementKind>(k);
+        const KindWidgets& w = Kinds[size_t(k)];
+        if (watched == w.coloredPanel) {
+            plat::RunGuarded([this, kind] { ShowChoiceRowExecute(kind); });
+            return false;
+        }
+        for (int i = 0; i < OutputElementCount; ++i)
+            if (watched == w.buttons[size_t(i)]) {
+                plat::RunGuarded([this, kind, i] { SelectElementExecute(kind, i + 1); });
+                return false;
+            }
+    }
+    return false;
 }
 
 void TDXR19OutputPage::DisplayPageOutputExecute()
@@ -313,6 +457,9 @@ void TDXR19OutputPage::DisplayOutputFormatterMonitorExecute()
             for (int i = 0; i < OutputElementCount; ++i)
                 DisplayOutputElementGlyph(Kinds[size_t(k)].buttons[size_t(i)], OutputElementPath(kind, i), kind, i);
         }
+        // The separator's row follows its panel when the label order moved it.
+        if (!Kinds[1].choicePanel->isHidden())
+            ShowChoiceRowExecute(TOutputElementKind::Separator);
         PaintOutputMonitorExecute();
     });
 }

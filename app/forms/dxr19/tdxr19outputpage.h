@@ -77,6 +77,23 @@ public:
     // The telegram picture from the buttons' codes and pictures.
     virtual void PaintOutputMonitorExecute();
 
+    // The element under the mouse (1 to 10) becomes the kind's choice, and its menu marks what the
+    // element holds.
+    virtual void SelectElementExecute(TOutputElementKind kind, int element);
+    // The kind's choice row shows under the main panels, the others hide; the funnel joins it to its
+    // main panel.
+    virtual void ShowChoiceRowExecute(TOutputElementKind kind);
+    // Entry 0 or a function entry of the kind's menu, for the chosen element.
+    void MenuEntryExecute(TOutputElementKind kind, int entry);
+    // The chosen element's character in the special character dialog; OK writes it.
+    void EditElementCharacterExecute(TOutputElementKind kind);
+    // The output properties dialog; after OK the marker follows.
+    void DisplayOutputPropertyPanelExecute();
+    // The element the kind's menu acts on (the choice panel's Tag): 1 to 10, 0 before the first.
+    int ChosenElement(TOutputElementKind kind) const;
+    // The picture of OutputImageList that entry 1 of the kind's menu shows: the chosen character.
+    static int CharacterGlyphIndex(TOutputElementKind kind);
+
     // The code of the element at an upper-case path ("OEM_OUTPUT.LH.H1"); 0 when it cannot be read.
     static std::uint8_t FindOutputElementCharacter(const std::string& path);
     // One button's picture, code and hint.
@@ -84,7 +101,12 @@ public:
     // A function's abbreviation on picture index of OutputImageList.
     void PaintTextOnImageListGlyph(const QString& text, int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A glyph's text in its font on picture index of images.
+    static void PaintGlyph(plat::ImageList& images, int index, const TOutputElementGlyph& glyph);
     void CreateKind(TOutputElementKind kind, const QRect& marker, const QRect& inner, const QColor& colour,
                     const char* name);
 };

@@ -69,10 +69,7 @@ void TGraphicConfigDXR19Form::InitLanguageExecute(QObject*)
     for (TFormPage* page : PageList())
         page->InitLanguage();
     // The pages keep their room when the captions of a language need a third row of tabs.
-    auto* rows = static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->Rows();
-    const int extraRows = std::max(rows->RowCount() - 2, 0);
-    GraphicConfigPageControl->resize(PageControlSize.width(),
-                                     PageControlSize.height() + extraRows * rows->RowTabRect(0).height());
+    static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->FitRows(PageControlSize, 2);
     FormResize();
 }
 

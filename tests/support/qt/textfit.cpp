@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "qt/multirowtabs.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,7 +193,9 @@ void CheckTabs(std::vector<CutText>& cuts, const QTabBar* bar, const QWidget* wi
         int needed = fm.horizontalAdvance(shown) + space;
         if (!bar->tabIcon(i).isNull())
             needed += bar->iconSize().width() + 4;
-        const QRect rect = bar->tabRect(i);
+        // A multi-row bar paints its own rectangles; QTabBar's are never shown there.
+        const auto* rows = qobject_cast<const plat::MultiRowTabBar*>(bar);
+        const QRect rect = rows ? rows->RowTabRect(i) : bar->tabRect(i);
         // A tab outside the bar is cut as much as a narrowed one.
         const int room = std::min(rect.right(), bar->width() - 1) - rect.left() + 1;
         Check(cuts, bar, window, shown, needed, room);

@@ -1,4 +1,4 @@
-#include "dxr5xoutputpictures.h"
+#include "outputpictures.h"
 
 #include "qt/canvas.h"
 
@@ -245,6 +245,16 @@ QImage OutputTitleGlyph(int index)
 QImage OutputLabelGlyph(int index)
 {
     return Drawn(LabelDrawings(), index);
+}
+
+QImage OutputTitleGlyph(int index, int count)
+{
+    return OutputTitleGlyph(index == count - 1 ? OutputTitleGlyphs - 1 : index);
+}
+
+QImage OutputLabelGlyph(int index, int count)
+{
+    return OutputLabelGlyph(index == count - 1 ? OutputLabelGlyphs - 1 : index);
 }
 
 QImage OutputBarcodePicture(int width, int height, const QColor& background)
