@@ -1,7 +1,9 @@
 #include "tdxr19communicationpage.h"
 
+#include "dialogopener.h"
 #include "parameterstate.h"
 #include "tdxr19auxiliaryinterfacepage.h"
+#include "tgraphicconfigcommunicationpropertiesform.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 #include "tzeb_cfgradiogroup.h"
@@ -40,6 +42,8 @@ TDXR19CommunicationPage::TDXR19CommunicationPage(TGraphicConfigFormBase& form, c
     CommunicationProperty =
         PropertyButton(box, "CommunicationPropertyErrorPanel", "CommunicationPropertyErrorImage",
                        "CommunicationProperty", {406, 280, 118, 27}, CommunicationPropertyErrorPanel);
+
+    OnClick(CommunicationProperty, [this] { CommunicationPropertyClick(); });
 
     Caption(Sheet(), "CONFIGURATION", "communication");
     Caption(CommunicationProperty, "BUTTONS", "properties");
@@ -90,6 +94,12 @@ void TDXR19CommunicationPage::DisplayCommunicationMonitorExecute()
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = actual(DXR19FramingPaths[i]);
     monitor_.Show(ComposeDXR19FramingTexts(TDXR19Framing::FromValues(values)), protocol == DXR19AddressedProtocol);
+}
+
+void TDXR19CommunicationPage::CommunicationPropertyClick()
+{
+    // What OK writes comes back through the refresh, which redraws the monitor.
+    OpenPropertyDialog<TGraphicConfigCommunicationPropertiesForm>(Sheet()->window());
 }
 
 void TDXR19CommunicationPage::RefreshSection(const std::string& path, bool& handled)

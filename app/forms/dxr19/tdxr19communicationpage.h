@@ -43,6 +43,8 @@ public:
     virtual void DisplayPageCommunicationExecute();
     virtual void DisplayCommunicationPropertyStateExecute();
     virtual void DisplayCommunicationMonitorExecute();
+    // The framing dialog; OK writes what changed.
+    void CommunicationPropertyClick();
     // What a changed path below "COMMUNICATION" redraws.
     void RefreshSection(const std::string& path, bool& handled);
 
