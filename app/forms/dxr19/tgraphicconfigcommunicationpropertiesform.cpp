@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int ControlWidth = 145;
+constexpr int ControlWidth = 136;
 
 } // namespace
 
@@ -38,7 +38,7 @@ TGraphicConfigCommunicationPropertiesForm::TGraphicConfigCommunicationProperties
                                                         QPoint{581, 15}, QPoint{429, 60}, QPoint{581, 60}};
     std::array<TZEB_CfgCombo*, DXR19FramingValueCount> combos{};
     for (size_t i = 0; i < names.size(); ++i) {
-        const int x = at[i].x() + 5;
+        const int x = at[i].x();
         const int y = at[i].y();
         if (i == 4)
             FramingAddress = place(Bound<TZEB_CfgNumeric>(framing, names[i], DXR19FramingPaths[i], x, y, 0, 0, 0));
@@ -53,6 +53,7 @@ TGraphicConfigCommunicationPropertiesForm::TGraphicConfigCommunicationProperties
     FramingTransmitPostfix2 = combos[6];
     FramingReceivePostfix1 = combos[7];
     FramingReceivePostfix2 = combos[8];
+    FramingAddress->SetCmpLabelSize(110);
     FramingAddress->SetCmpComponentSize(80);
     FramingAddress->setEnabled(false);
 

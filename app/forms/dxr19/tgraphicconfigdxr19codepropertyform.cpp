@@ -11,7 +11,7 @@ namespace {
 
 constexpr int GroupLeft = 10;
 constexpr int GroupWidth = 435;
-constexpr int LabelWidth = 250;
+constexpr int LabelWidth = 230;
 constexpr int NumberWidth = 70;
 constexpr int ComboWidth = 160;
 constexpr int FirstRow = 18;
@@ -43,7 +43,7 @@ TGraphicConfigDXR19CodePropertyForm::TGraphicConfigDXR19CodePropertyForm(QWidget
                                                      p + "code_pos_comp", 8, 14, 380, 0, 0);
     CodeProperitiesCodePosition->SetCmpLabelPosition(lpRight);
     CodeProperitiesDecoder =
-        Bound<TZEB_CfgRadioGroup>(CodeProperitiesGroupBox, "CodeProperitiesDecoder", p + "dec_alg", 4, 38, 0, 425, 44);
+        Bound<TZEB_CfgRadioGroup>(CodeProperitiesGroupBox, "CodeProperitiesDecoder", p + "dec_alg", 4, 38, 0, 400, 44);
     CodeProperitiesDecoder->SetCmpRadioGroupColumn(3);
 
     CodeProperitiesScanPropertiesGroupBox =

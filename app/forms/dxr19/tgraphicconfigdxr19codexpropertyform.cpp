@@ -19,7 +19,7 @@ constexpr int GroupWidth = 435;
 constexpr int GroupGap = 9;
 // The buttons' room below the last group.
 constexpr int BottomMargin = 70;
-constexpr int LabelWidth = 250;
+constexpr int LabelWidth = 230;
 constexpr int NumberWidth = 70;
 constexpr int ComboWidth = 160;
 constexpr int FirstRow = 16;
@@ -76,7 +76,7 @@ TGraphicConfigDXR19CodeXPropertyForm::TGraphicConfigDXR19CodeXPropertyForm(QWidg
     GeneralPropertyGroupBox = group("GeneralPropertyGroupBox", 85);
     GeneralPropertyChecksumTransmition = bit(GeneralPropertyGroupBox, "GeneralPropertyChecksumTransmition", 12);
     GeneralPropertySmartDecoder =
-        make(new TZEB_CfgRadioGroup(GeneralPropertyGroupBox), "GeneralPropertySmartDecoder", 35, 0, 420);
+        make(new TZEB_CfgRadioGroup(GeneralPropertyGroupBox), "GeneralPropertySmartDecoder", 35, 0, 400);
     GeneralPropertySmartDecoder->SetCmpComponentHeight(44);
     GeneralPropertySmartDecoder->SetCmpRadioGroupColumn(2);
     GeneralPropertySmartDecoder->move(4, 35);
