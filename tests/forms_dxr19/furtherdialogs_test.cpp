@@ -2,8 +2,10 @@
 // stored values, what follows an edit before OK, and what the take-over writes.
 #include "dxr19codeproperties.h"
 #include "dxr19fixture.h"
+#include "langtext.h"
 #include "tdxr19communicationpage.h"
 #include "tdxr19decodepage.h"
+#include "tdxr19oscilatedmirrorpage.h"
 #include "tgraphicconfigcommunicationpropertiesform.h"
 #include "tgraphicconfigdxr19codepropertyform.h"
 #include "tgraphicconfigdxr19codexpropertyform.h"
@@ -15,6 +17,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -335,4 +340,136 @@ TEST_F(SampleDialogs, GeneralCodePropertiesAreBoundAndDrawn)
     EXPECT_EQ(dialog.windowTitle(), "Code properties");
     EXPECT_EQ(dialog.CodeProperitiesDecoder->Columns(), 3);
     EXPECT_TRUE(main.changes.empty());
+}
+
+namespace {
+
+// What the code-type dialog binds for a code type: the general controls, then each group's paths.
+std::vector<std::string> CodeTypePaths(int codeType, int lengthMode)
+{
+    std::vector<std::string> paths;
+    const std::optional<TDXR19CodeProperties> properties = DXR19CodeProperties(codeType, lengthMode);
+    if (!properties)
+        return paths;
+    for (const std::string& general : {properties->checkDigit, properties->decoder})
+        if (!general.empty())
+            paths.push_back(general);
+    for (const TDXR19CodeGroupRow& row : properties->groups)
+        paths.insert(paths.end(), row.paths.begin(), row.paths.end());
+    return paths;
+}
+
+class QavDialogs : public Dialogs {
+protected:
+    std::uint16_t TypeCode() const override { return DXR19QAVTypeCode; }
+};
+
+// Both models' layouts hold every path the dialogs bind.
+void ExpectEveryDialogBound(CfgDXRConfigManager& manager)
+{
+    const auto expectBound = [&manager](const TDXR19PropertyDialog& dialog, const std::vector<std::string>& paths,
+                                        const std::string& name) {
+        std::vector<std::string> bound;
+        for (const TBinding& row : dialog.Bindings()) {
+            EXPECT_NE(manager.GetLayout().FindParameter(row.path), nullptr) << name << ": " << row.path;
+            EXPECT_EQ(row.control->CmpCfgManName(), row.path) << name;
+            bound.push_back(row.path);
+        }
+        if (!paths.empty()) {
+            EXPECT_EQ(bound, paths) << name;
+        }
+    };
+    {
+        TGraphicConfigCommunicationPropertiesForm framing;
+        framing.show();
+        QApplication::processEvents();
+        expectBound(framing, {DXR19FramingPaths.begin(), DXR19FramingPaths.end()}, "framing");
+        TGraphicConfigDXR19CodePropertyForm general;
+        general.show();
+        QApplication::processEvents();
+        EXPECT_EQ(general.Bindings().size(), 9U);
+        expectBound(general, {}, "general");
+    }
+    for (int lengthMode = 0; lengthMode <= 1; ++lengthMode)
+        for (int codeType = 1; codeType <= 8; ++codeType) {
+            if (lengthMode == 1 && codeType != 1)
+                continue;
+            manager.SetValue("OEM_DECODE.C2_5.LENGTH_MODE", std::to_string(lengthMode),
+                             VlCfgConfigManager::ActualConfigDataId());
+            TGraphicConfigDXR19CodeXPropertyForm dialog;
+            dialog.CodeType = static_cast<std::int8_t>(codeType);
+            dialog.show();
+            QApplication::processEvents();
+            expectBound(dialog, CodeTypePaths(codeType, lengthMode),
+                        "code type " + std::to_string(codeType) + "/" + std::to_string(lengthMode));
+        }
+}
+
+} // namespace
+
+TEST_F(Dialogs, EveryPageAndDialogPathIsInTheLayout)
+{
+    ExpectEveryDialogBound(*manager);
+    for (TFormPage* page : form->PageList())
+        for (const TBinding& row : page->Bindings())
+            EXPECT_NE(manager->GetLayout().FindParameter(row.path), nullptr) << row.path;
+}
+
+TEST_F(QavDialogs, EveryPageAndDialogPathIsInTheLayout)
+{
+    ExpectEveryDialogBound(*manager);
+    // The QAV has no oscillating mirror.
+    for (TFormPage* page : form->PageList()) {
+        if (page == static_cast<TFormPage*>(form->Pages().oscilatedMirror))
+            continue;
+        for (const TBinding& row : page->Bindings())
+            EXPECT_NE(manager->GetLayout().FindParameter(row.path), nullptr) << row.path;
+    }
+}
+
+TEST(Dxr19DialogCaptions, EveryKeyIsInTheThreeLanguages)
+{
+    std::vector<std::pair<std::string, std::string>> keys{
+        {"CONFIGURATION", "communication.serial_1.framing"},
+        {"CONFIGURATION", "oem_decode.property"},
+        {"CONFIGURATION", "oem_decode.property.number_of_codes"},
+        {"CONFIGURATION", "oem_decode.property.scan_propetry"},
+        {"CONFIGURATION", "oem_decode.property.codable_characterisics"},
+        {"BUTTONS", "ok"},
+        {"BUTTONS", "cancel"},
+        {"BUTTONS", "help"}};
+    {
+        // The controls' captions are those of their parameters.
+        const TGraphicConfigCommunicationPropertiesForm framing;
+        const TGraphicConfigDXR19CodePropertyForm general;
+        for (const TDXR19PropertyDialog* dialog :
+             {static_cast<const TDXR19PropertyDialog*>(&framing), static_cast<const TDXR19PropertyDialog*>(&general)})
+            for (const TBinding& row : dialog->Bindings())
+                keys.emplace_back("CONFIGURATION", row.path);
+        // And the pages' controls.
+        const TGraphicConfigDXR19Form form(nullptr, DXR19TypeCode);
+        for (TFormPage* page : form.PageList())
+            for (const TBinding& row : page->Bindings())
+                keys.emplace_back("CONFIGURATION", row.path);
+    }
+    for (int codeType = 1; codeType <= 8; ++codeType)
+        for (int lengthMode = 0; lengthMode <= 1; ++lengthMode) {
+            const std::optional<TDXR19CodeProperties> properties = DXR19CodeProperties(codeType, lengthMode);
+            keys.emplace_back("CONFIGURATION", properties->captionKey);
+            for (const TDXR19CodeGroupRow& row : properties->groups)
+                if (!row.captionKey.empty())
+                    keys.emplace_back("CONFIGURATION", row.captionKey);
+            for (const std::string& path : CodeTypePaths(codeType, lengthMode))
+                keys.emplace_back("CONFIGURATION", path);
+        }
+    plat::SetDataRoot(testsupport::BinDir());
+    for (const char* lang : {"eng", "de", "fr"}) {
+        const LangReader reader(testsupport::BinDir() + "/language/dct_language_" + lang + ".cfg");
+        for (auto [section, key] : keys) {
+            for (char& c : key)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(LangText(section, key).toStdString(), key) << lang << ": " << key;
+        }
+    }
+    plat::SetDataRoot("");
 }
