@@ -46,14 +46,6 @@ protected:
     TGraphicConfigDXR19Form* form = nullptr;
 };
 
-void RenderDialog(QDialog& dialog, const std::string& fileName)
-{
-    dialog.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().toImage().save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName)));
-    dialog.hide();
-}
-
 // The names of a dialog's group boxes that are shown, top-down.
 std::vector<std::string> ShownGroups(const QDialog& dialog)
 {

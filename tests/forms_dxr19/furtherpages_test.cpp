@@ -14,6 +14,7 @@
 #include "tdxr19oscilatedmirrorpage.h"
 #include "tdxr19referencecodepage.h"
 #include "tdxr19sensorpage.h"
+#include "tgraphicconfigdxr19qavtrackingform.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
@@ -292,6 +293,15 @@ TEST_F(Pages, SensorShowsTheConveyorForTheIncrementInput)
     page->DisplayPageSensorExecute();
     EXPECT_EQ(PanelColour(marker.panel), TFormHost::Colour(TFormHost::ColourRole::ErrorPanel));
     EXPECT_EQ(TabImageIndex(page->Sheet()), TFormHost::ErrorPicture);
+
+    // Its button opens the tracking properties; what OK writes comes back to the page.
+    Set("OEM_SENSOR.TRACKING.FIX_TOLERANCE", "0");
+    main.TakeChanges();
+    WhenShown<TGraphicConfigDXR19QAVTrackingForm>(
+        [](TGraphicConfigDXR19QAVTrackingForm& dialog) { dialog.Focus->SetCmpValueActual(300); }, true);
+    page->SensorConveyorIncrementProportiesButton->click();
+    EXPECT_EQ(main.TakeChanges(),
+              (std::vector<testsupport::FakeMainWindow::Change>{{"OEM_SENSOR.TRACKING.FOCUS", "300", true}}));
 }
 
 TEST(Dxr19PageLayouts, TheMirrorPageByItsMode)

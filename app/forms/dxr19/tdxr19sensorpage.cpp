@@ -1,9 +1,11 @@
 #include "tdxr19sensorpage.h"
 
+#include "dialogopener.h"
 #include "parameterstate.h"
 #include "tdxr19devicepage.h"
 #include "tdxr19focuspage.h"
 #include "tdxr19oscilatedmirrorpage.h"
+#include "tgraphicconfigdxr19qavtrackingform.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
@@ -49,6 +51,7 @@ TDXR19SensorPage::TDXR19SensorPage(TGraphicConfigFormBase& form, const TDXR19Pag
 
     OnClick(SensorLinkToOscilatedMirrorButton, [this] { ShowPage(pages_.oscilatedMirror); });
     OnClick(SensorLinkToFocusButton, [this] { SensorLinkToFocusButtonClick(); });
+    OnClick(SensorConveyorIncrementProportiesButton, [this] { SensorConveyorIncrementProportiesButtonClick(); });
 
     Caption(Sheet(), "CONFIGURATION", "oem_sensor");
     Caption(SensorLinkToOscilatedMirrorButton, "CONFIGURATION", "oem_om");
@@ -104,6 +107,12 @@ void TDXR19SensorPage::SensorLinkToFocusButtonClick() const
         ShowPage(pages_.device);
     else if (value == 3)
         ShowPage(pages_.focus);
+}
+
+void TDXR19SensorPage::SensorConveyorIncrementProportiesButtonClick()
+{
+    // Both models track with the same dialog; OK comes back through the refresh.
+    OpenPropertyDialog<TGraphicConfigDXR19QAVTrackingForm>(Sheet()->window());
 }
 
 void TDXR19SensorPage::RefreshSection(const std::string& path, bool& handled)

@@ -45,6 +45,8 @@ public:
     virtual void DisplaySensorTrackingPropertyStateExecute();
     // To the page the oscillating mirror's mode depends on.
     void SensorLinkToFocusButtonClick() const;
+    // The conveyor tracking properties; OK writes what changed.
+    void SensorConveyorIncrementProportiesButtonClick();
     // What a changed path below "OEM_SENSOR" redraws.
     void RefreshSection(const std::string& path, bool& handled);
 };
