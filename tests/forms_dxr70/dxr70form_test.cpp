@@ -19,32 +19,6 @@ namespace {
 
 using Dxr70Form = Dxr70Fixture;
 
-// Which pages a changed path redraws, in order.
-std::vector<std::string> Redrawn(TDXR14FamilyForm& form, const std::string& path)
-{
-    std::vector<std::string> shown;
-    std::vector<QMetaObject::Connection> links;
-    for (TFormPage* page : form.PageList())
-        links.push_back(QObject::connect(page, &TFormPage::PageDisplayed, [&shown, page] {
-            shown.push_back(page->Sheet()->objectName().toStdString());
-        }));
-    form.RefreshPagesForChangedParameter(path);
-    for (const QMetaObject::Connection& link : links)
-        QObject::disconnect(link);
-    return shown;
-}
-
-// A value source over a layout of the test's own, every value 0.
-struct LayoutSource : CfgValueSource {
-    VlCfgConfigLayout& layout;
-    explicit LayoutSource(VlCfgConfigLayout& l) : layout(l) {}
-    bool Exists() const override { return true; }
-    const Parameter* FindParameter(const std::string& path) const override { return layout.FindParameter(path); }
-    const VlCfgConfigLayout::ParamList& RootParameters() const override { return layout.GetRootParameters(); }
-    std::string GetValue(const std::string&, ConfigDataId) override { return "0"; }
-    void SetValue(const std::string&, const std::string&) override {}
-};
-
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -83,7 +57,7 @@ TEST_F(Dxr70Form, AChangedPathRedrawsThePagesItNamesCaseSensitively)
         {"control.activation.sensor0_char_on", {}},
     };
     for (const auto& [path, pages] : cases)
-        EXPECT_EQ(Redrawn(*form, path), pages) << path;
+        EXPECT_EQ(Redrawn(path), pages) << path;
 }
 
 TEST_F(Dxr70Form, TheOtherTypeCodeMakesANewFormTheSameOneReinitialisesIt)
@@ -138,7 +112,7 @@ TEST_F(Dxr70Form, AMemberlessCodeRowStaysUnboundTheOthersAreBound)
                              "}\n";
     std::istringstream in(text);
     VlCfgConfigLayout other(in);
-    LayoutSource source(other);
+    LayoutValueSource source(other);
     CfgValueSource::SetCurrent(&source);
     decode.InitComponentWidthParameters();
     CfgValueSource::SetCurrent(nullptr);

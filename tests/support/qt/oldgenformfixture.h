@@ -8,6 +8,7 @@
 #include "cfgcommunication.h"
 #include "cfgdxrconfigmanager.h"
 #include "cfgdxrdevice.h"
+#include "cfgvaluesource.h"
 #include "devicegraphicalconfigurationmanager.h"
 #include "formhost.h"
 #include "langreader.h"
@@ -20,6 +21,7 @@
 #include "support/qt/whenshown.h"
 #include "support/tempdir.h"
 #include "tdxr14familyform.h"
+#include "tformpage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -29,6 +31,17 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A value source over a layout of a test's own, every value 0.
+struct LayoutValueSource : CfgValueSource {
+    VlCfgConfigLayout& layout;
+    explicit LayoutValueSource(VlCfgConfigLayout& l) : layout(l) {}
+    bool Exists() const override { return true; }
+    const Parameter* FindParameter(const std::string& path) const override { return layout.FindParameter(path); }
+    const VlCfgConfigLayout::ParamList& RootParameters() const override { return layout.GetRootParameters(); }
+    std::string GetValue(const std::string&, ConfigDataId) override { return "0"; }
+    void SetValue(const std::string&, const std::string&) override {}
+};
 
 template <class Form>
 class OldGenFormFixture : public ::testing::Test {
@@ -98,6 +111,20 @@ protected:
         return testsupport::SaveTabRender(*form->GraphicConfigPageControl, sheet, fileName);
     }
     static int Mark(const TStateMarker& marker) { return testsupport::PanelMark(marker); }
+    // Which pages a changed path redraws, in order.
+    std::vector<std::string> Redrawn(const std::string& path)
+    {
+        std::vector<std::string> shown;
+        std::vector<QMetaObject::Connection> links;
+        for (TFormPage* page : form->PageList())
+            links.push_back(QObject::connect(page, &TFormPage::PageDisplayed, [&shown, page] {
+                shown.push_back(page->Sheet()->objectName().toStdString());
+            }));
+        form->RefreshPagesForChangedParameter(path);
+        for (const QMetaObject::Connection& link : links)
+            QObject::disconnect(link);
+        return shown;
+    }
 
     testsupport::FakeMainWindow main;
     std::unique_ptr<LangReader> language =
