@@ -171,5 +171,5 @@ TEST_F(Dxr70Form, TheLayoutsHoldEveryBoundPathWithLimitsSelectionsAndCaptions)
             }
         }
     }
-    language = std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    language.emplace(testsupport::BinDir() + "/language/dct_language_eng.cfg");
 }

@@ -345,6 +345,7 @@ void TDXR14DecodePage::DisplayCodeSecificPropertyExecute(int slot)
     if (!type || !property)
         return;
     using Dialog = TGraphicConfigDXR14CodeXPropertiesForm;
+    ListDialogClass<Dialog>();
     // What each member held when the dialog opened; OK writes back only what the dialog changed.
     struct Record {
         const Parameter* parameter = nullptr;
@@ -423,6 +424,7 @@ void TDXR14DecodePage::DisplayCodeGeneralPropertyExecute()
     if (!property)
         return;
     using Dialog = TGraphicConfigDXR14CodePropertiesForm;
+    ListDialogClass<Dialog>();
     OpenDialog(
         [this]() -> QDialog* {
             QWidget* parent = Sheet()->window();

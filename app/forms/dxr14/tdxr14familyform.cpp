@@ -1,6 +1,7 @@
 #include "tdxr14familyform.h"
 
 #include "captiontable.h"
+#include "dialogopener.h"
 #include "refreshdispatch.h"
 #include "tdxr14communicationpage.h"
 #include "tdxr14controlpage.h"
@@ -32,6 +33,7 @@ TDXR14FamilyForm::TDXR14FamilyForm(const TDXR14FormModel& model, QWidget* parent
     pages_.decode = new TDXR14DecodePage(*this, pages_, profile);
     pages_.output = new TDXR14OutputPage(*this, pages_, profile);
     pages_.control = new TDXR14ControlPage(*this, pages_);
+    ListDialogClass<TGraphicConfigDXR14CommunicationPropertiesForm>();
     TCommunicationPageSetup communication;
     communication.dialog = [](QWidget* parent) -> TFramingPropertiesForm* {
         return new TGraphicConfigDXR14CommunicationPropertiesForm(parent);

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,15 @@ protected:
     }
 
     testsupport::FakeMainWindow main;
-    std::unique_ptr<LangReader> language =
-        std::make_unique<LangReader>(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    // Reads the texts of another language ("eng", "de", "fr") and draws the form in them.
+    void UseLanguage(const std::string& code)
+    {
+        language.reset();
+        language.emplace(testsupport::BinDir() + "/language/dct_language_" + code + ".cfg");
+        form->InitExecute(nullptr);
+    }
+
+    std::optional<LangReader> language{std::in_place, testsupport::BinDir() + "/language/dct_language_eng.cfg"};
     std::unique_ptr<AppDXRConfigTool> project;
     CfgDXRDevice* reader = nullptr;
     CfgDXRConfigManager* manager = nullptr;
