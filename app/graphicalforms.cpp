@@ -3,6 +3,7 @@
 #include "formhost.h"
 #include "kmvformmodel.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr52form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
@@ -105,6 +106,7 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR52FormClass();
     RegisterDXR61FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)

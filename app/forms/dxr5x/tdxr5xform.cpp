@@ -105,9 +105,17 @@ TRefreshTable TDXR5xForm::Sections() const
                                 p.laser->DisplayPageLaserExecute();
                                 p.control->DisplayPageControlExecute();
                             }});
+    // Each output's own path redraws its tab; any other switch path redraws them all.
     sections.push_back({"SWITCH", [&p](const std::string& changed, bool& handled) {
-                            for (TDXR5xSwitchPage* page : p.Switches())
-                                page->RefreshSection(changed, handled);
+                            const std::vector<TDXR5xSwitchPage*> switches = p.Switches();
+                            for (TDXR5xSwitchPage* page : switches)
+                                if (PathContains(changed, ("SWITCH.SWITCH" + std::to_string(page->Output)).c_str())) {
+                                    handled = true;
+                                    page->DisplayPageSwitchExecute(page->Sheet());
+                                }
+                            if (!handled)
+                                for (TDXR5xSwitchPage* page : switches)
+                                    page->DisplayPageSwitchExecute(page->Sheet());
                         }});
     return sections;
 }

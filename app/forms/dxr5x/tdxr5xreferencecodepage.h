@@ -23,7 +23,10 @@ class PictureWidget;
 class TDXR5xReferenceCodePage : public TFormPage {
     Q_OBJECT
 public:
-    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
+    // switchOutputs: the model's switching outputs; the second picture stands for the second.
+    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int switchOutputs = 1);
+
+    const int SwitchOutputs;
 
     QGroupBox* ReferenceCodeGroupBox;
     plat::PictureWidget* ReferenceCodeImage;
@@ -61,7 +64,7 @@ public:
     void ChangeReferenceCodeParameterExecute(QComboBox* sender);
     // The info length that follows a reference code's information; sender is its info control.
     virtual void SetRefCodeInfoLegthExecute(TZEB_CfgBase* sender);
-    // Both switch pictures lead to the switch page.
+    // Each switch picture leads to its output's page, with one output both to the one.
     void ReferenceCodeSwitch1Click();
     void ReferenceCodeSwitch2Click();
 
@@ -77,5 +80,5 @@ protected:
 private:
     // 1 or 2 for the two compare combos, else 0.
     int CodeOf(const QComboBox* compare) const;
-    void ShowSwitchPage();
+    void ShowSwitchPage(int output);
 };

@@ -551,13 +551,3 @@ void TDXR5xSwitchPage::PaintSwitchPulseDelayExecute(QObject* sender)
     canvas.LineTo(centre, y0 + 4);
 }
 
-void TDXR5xSwitchPage::RefreshSection(const std::string& path, bool& handled)
-{
-    const std::string key = "SWITCH.SWITCH" + std::to_string(Output);
-    if (PathContains(path, key.c_str())) {
-        handled = true;
-        DisplayPageSwitchExecute(Sheet());
-    }
-    if (!handled)
-        DisplayPageSwitchExecute(Sheet());
-}
