@@ -155,8 +155,11 @@ void SelectDevice(TMainForm& f, int row, bool fromTree)
             QSignalBlocker block(f.ProjectTree);
             f.ProjectTree->SetCaretIndex(0);
         }
-        // The manager still holds the previous device: no transfer may reach it from here.
+        // The manager still holds the previous device: no transfer may reach it from here, and no
+        // form may go on editing it.
         SetEnabled({f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues}, false);
+        if (auto* graphical = Graphical())
+            graphical->ShowFormForDeviceType(0);
     }
     if (auto* terminal = qobject_cast<TTerminalForm*>(f.FindChildForm("TerminalForm"));
         terminal && texts != TerminalTextSet::Unchanged) {

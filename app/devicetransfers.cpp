@@ -74,6 +74,16 @@ void DeviceTransfers::SetEditing(bool enabled)
     f_.MdiClient->setEnabled(enabled);
 }
 
+void DeviceTransfers::SetLinkCommands(bool enabled)
+{
+    if (!enabled) {
+        linkCommands_[0] = f_.KommunicationOptions->isEnabled();
+        linkCommands_[1] = f_.DXRInfo->isEnabled();
+    }
+    f_.KommunicationOptions->setEnabled(enabled && linkCommands_[0]);
+    f_.DXRInfo->setEnabled(enabled && linkCommands_[1]);
+}
+
 void DeviceTransfers::RefreshTreeViews()
 {
     if (TTreeConfigForm* treeView = f_.TreeView())
@@ -86,6 +96,7 @@ void DeviceTransfers::Start(int direction, std::function<bool()> work, std::func
         return;
     DeviceButtonDisabledExecute();
     SetEditing(false);
+    SetLinkCommands(false);
     animation_->AnimateCommunicationLabel->setProperty("Tag", direction);
     CfgBaseDevice* device = f_.SelectedDevice();
     animation_->FormShow(device ? device->GetDeviceId() : 0);
@@ -111,6 +122,7 @@ void DeviceTransfers::Finish(bool ok, const std::function<void(bool)>& done)
     animation_->close();
     QCoreApplication::processEvents();
     SetEditing(true);
+    SetLinkCommands(true);
     try {
         done(ok);
     } catch (...) {}

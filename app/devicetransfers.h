@@ -43,8 +43,13 @@ private:
     void RefreshTreeViews();
     // Shuts out what could touch the device's sets meanwhile: the project tree and the child windows.
     void SetEditing(bool enabled);
+    // Shuts out the commands that rebuild the device link under the transfer: the communication dialog, from the
+    // options and from the device's info. Each gets its state back after. (The boot page asks Running.)
+    void SetLinkCommands(bool enabled);
 
     TMainForm& f_;
     TKommunikationAVIForm* animation_;
     std::thread worker_;
+    // The link commands' states before the transfer: communication options, device info.
+    bool linkCommands_[2] = {};
 };

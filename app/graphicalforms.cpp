@@ -2,9 +2,12 @@
 
 #include "formhost.h"
 #include "kmvformmodel.h"
+#include "tgraphicconfigdxr14form.h"
+#include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr52form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -108,10 +111,13 @@ void RegisterGraphicalForms()
     RegisterDXR51FormClass();
     RegisterDXR52FormClass();
     RegisterDXR61FormClass();
+    RegisterDXR64FormClass();
+    RegisterDXR14FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
             model->objectName = TMainForm::GraphicFormName(code);
             RegisterKMVFormClass(*model);
         }
+    RegisterDXR19FormClass();
 }

@@ -81,7 +81,6 @@ int RunProgram(int argc, char** argv, const char* title)
 {
     QApplication app(argc, argv);
     SetApplicationTitle(title);
-    QApplication::setApplicationDisplayName(QString::fromLatin1(title));
     try {
         RegisterGraphicalForms();
         CreateApplicationForms();

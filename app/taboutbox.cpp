@@ -46,7 +46,7 @@ QLabel* CentredLabel(QWidget* parent, const char* name, int y, int height)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(QWidget* parent) : TDialogBase(parent)
 {
     AboutBox = this;
     setObjectName("AboutBox");

@@ -1,7 +1,7 @@
 #pragma once
 // The start screen during start-up and the about box afterwards: product name, version, the maker's
 // contact block and a cycling picture of the edition's devices.
-#include <QDialog>
+#include "tdialogbase.h"
 #include <QImage>
 #include <vector>
 
@@ -14,7 +14,7 @@ class PanelStatusBar;
 class PictureWidget;
 } // namespace plat
 
-class TAboutBox : public QDialog {
+class TAboutBox : public TDialogBase {
     Q_OBJECT
 public:
     // Shows itself at once, disabled, as the start screen.

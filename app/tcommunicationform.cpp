@@ -79,7 +79,7 @@ void SelectText(QComboBox* box, const std::string& text)
 
 } // namespace
 
-TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : QDialog(parent)
+TKommunicationDialogForm::TKommunicationDialogForm(QWidget* parent) : TDialogBase(parent)
 {
     KommunicationDialogForm = this;
     setObjectName("KommunicationDialogForm");
@@ -581,10 +581,17 @@ void TKommunicationDialogForm::SetCommunicationOptionsToStatusBarExecute()
 {
     if (!MainForm || !MainForm->StatusBar)
         return;
+    ShowStatusBarTexts();
+    SetDeviceActionsEnabled(true);
+}
+
+void TKommunicationDialogForm::ShowStatusBarTexts()
+{
+    if (!MainForm || !MainForm->StatusBar)
+        return;
     const std::array<std::string, 10> panels = ProtocolStack::Summary(Options());
     for (int i = 1; i <= 9; ++i)
         MainForm->StatusBar->SetPanelText(i, Latin(panels[i]));
-    SetDeviceActionsEnabled(true);
 }
 
 // --- Dialog ---

@@ -4,7 +4,7 @@
 // settings; it builds and deletes the process-wide protocol stack.
 #include "communicationsettings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class CfgBaseDevice;
 class QAction;
@@ -18,7 +18,7 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-class TKommunicationDialogForm : public QDialog {
+class TKommunicationDialogForm : public TDialogBase {
     Q_OBJECT
 public:
     // Copies the main window's key paths and builds the first stack from the stored settings.
@@ -93,6 +93,8 @@ public:
     void DeviceDeleteSerialFramingProtocolExecute();
     void DeviceCreateLastCommunicationExecute();
     void SetCommunicationOptionsToStatusBarExecute();
+    // The status bar's communication panels in the current language, nothing else touched.
+    void ShowStatusBarTexts();
 
     // --- Dialog ---
     // Captions, modal display, then the result applied or discarded by Tag.

@@ -31,7 +31,7 @@ const uint16_t kTypeCodes[] = {0x040, 0x510, 0x520, 0x610, 0x620, 0x640, 0x700, 
 
 } // namespace
 
-TDeviceInfoForm::TDeviceInfoForm(QWidget* parent) : QDialog(parent)
+TDeviceInfoForm::TDeviceInfoForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("DeviceInfoForm");
     setWindowTitle("Device information");

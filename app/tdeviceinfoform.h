@@ -2,7 +2,7 @@
 // The device information dialog: name, model and firmware version of the device selected in the
 // project tree, read-only, and a button that opens the communication dialog for the device's own
 // line and framing settings. Created at start and kept for the whole run.
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TDeviceInfoForm : public QDialog {
+class TDeviceInfoForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TDeviceInfoForm(QWidget* parent = nullptr);

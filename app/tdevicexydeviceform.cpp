@@ -31,7 +31,7 @@ const std::pair<uint16_t, const char*> kNames[] = {
 
 } // namespace
 
-TDeviceXYDeviceForm::TDeviceXYDeviceForm(QWidget* parent) : QDialog(parent)
+TDeviceXYDeviceForm::TDeviceXYDeviceForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("DeviceXYDeviceForm");
     DeviceInfoImage = new plat::PictureWidget(this);

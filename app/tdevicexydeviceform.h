@@ -2,7 +2,7 @@
 // The device picture dialog: a slide show of pictures of the selected device's model with a "do not
 // display again" choice. The Close button comes only after the model's picture list has had its
 // ticks; until then the dialog refuses to close. Created for one showing and freed afterwards.
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +16,7 @@ class ImageList;
 class PictureWidget;
 } // namespace plat
 
-class TDeviceXYDeviceForm : public QDialog {
+class TDeviceXYDeviceForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TDeviceXYDeviceForm(QWidget* parent = nullptr);

@@ -28,6 +28,7 @@
 #include "qt/prompts.h"
 #include "qt/settingsstore.h"
 #include "qt/shellopen.h"
+#include "qt/toolkittranslations.h"
 #include "qt/treelist.h"
 #include "qt/wincolor.h"
 #include "stsvlinfo.h"
@@ -1212,6 +1213,7 @@ QWidget* TMainForm::CreateTreeViewWindow()
     const int differs = edition == EDITION_TQ20 && DefineProjectGeneralImageList->Count() > 4 ? 4 : 1;
     look.differs = DefineProjectGeneralImageList->Image(differs);
     tree->SetLook(look);
+    tree->SetNameWidthSetting(presentationKey, "TreeParameterColumnWidth");
     tree->SetLayout(TreeViewLayout());
     return tree;
 }
@@ -1275,8 +1277,8 @@ void TMainForm::PageControlToolsMouseUp()
         // A click that chose the page has opened the viewer through the change handler already.
         if (!pageChanged)
             ViewerValueGraphicExecute();
-    } else if (page == PageControlBoot) {
-        // The boot library takes the port itself while the dialog is open.
+    } else if (page == PageControlBoot && !(deviceTransfers && deviceTransfers->Running())) {
+        // The boot library takes the port itself while the dialog is open; not while a transfer uses it.
         ShowBootDialog(*this, this, BootOptionsAccessForm);
     }
 }
@@ -1498,6 +1500,7 @@ void TMainForm::CreateLanguageExecute()
                     RequestTerminate();
                 }
             }
+            plat::UseToolkitTranslations(QString::fromStdString(path));
             LanguageGerman->setChecked(path.find("_de") != std::string::npos);
             LanguageEnglish->setChecked(path.find("_eng") != std::string::npos);
             LanguageFrance->setChecked(path.find("_fr") != std::string::npos);
@@ -1521,11 +1524,15 @@ void TMainForm::SwitchLanguage(const char* path, QAction* chosen)
     try {
         DeleteLanguageExecute();
         new LangReader(plat::ResolvePath(path));
+        plat::UseToolkitTranslations(QString::fromLatin1(path));
         plat::SettingsStore store;
         if (store.OpenKey(languageKey, true))
             store.WriteString(languageValueName, path);
         store.CloseKey();
         InitFormWithActualLanguageExecute();
+        // The status bar's framing and address texts are language texts too.
+        if (KommunicationDialogForm)
+            KommunicationDialogForm->ShowStatusBarTexts();
         // The graphical form is re-initialised once per open child, itself included.
         for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
             QWidget* child = sub->widget();

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,12 @@ void SetCaption(QObject* target, const QString& text, TCaption::Kind kind)
         box->setTitle(text);
     } else if (auto* menu = qobject_cast<QMenu*>(target)) {
         menu->setTitle(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
+        // A plain combo shows one fixed choice: its text, its list otherwise untouched.
+        if (combo->count() == 0)
+            combo->addItem(text);
+        else
+            combo->setItemText(std::max(combo->currentIndex(), 0), text);
     } else if (auto* widget = qobject_cast<QWidget*>(target)) {
         if (QTabWidget* tabs = TabWidgetOf(widget))
             tabs->setTabText(tabs->indexOf(widget), text);

@@ -16,7 +16,7 @@ class QWidget;
 struct TCaption {
     enum class Kind {
         Text, // by the target's kind: a tab sheet's tab, a label, button, group box, menu, action, a
-              // bound control's caption, else the window title
+              // bound control's caption, a plain combo's shown text, else the window title
         Hint, // the tool tip
     };
     QObject* target;

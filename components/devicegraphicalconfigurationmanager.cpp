@@ -31,6 +31,15 @@ void DeviceGraphicalConfigurationManager::RegisterFormClass(uint16_t typeCode, F
     Factories()[typeCode] = std::move(factory);
 }
 
+std::vector<uint16_t> DeviceGraphicalConfigurationManager::RegisteredTypeCodes()
+{
+    std::vector<uint16_t> codes;
+    for (const auto& [code, factory] : Factories())
+        if (factory)
+            codes.push_back(code);
+    return codes;
+}
+
 bool DeviceGraphicalConfigurationManager::HasFormClass(uint16_t typeCode)
 {
     return typeCode != 0 && Factories().count(typeCode) != 0;

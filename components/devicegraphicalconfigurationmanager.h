@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QMdiArea;
 class QWidget;
@@ -42,6 +43,8 @@ public:
     // The form class of type codes; codes sharing a class each register it. Process-wide.
     static void RegisterFormClass(uint16_t typeCode, FormFactory factory);
     static bool HasFormClass(uint16_t typeCode);
+    // The type codes that have a form class, in ascending order.
+    static std::vector<uint16_t> RegisteredTypeCodes();
 
 private:
     MscSingleInstance<DeviceGraphicalConfigurationManager>* registration_;

@@ -24,3 +24,24 @@ bool OpenDialog(const std::function<QDialog*()>& create, const std::function<voi
         return false;
     }
 }
+
+namespace {
+
+std::vector<PropertyDialogFactory>& Classes()
+{
+    static std::vector<PropertyDialogFactory> classes;
+    return classes;
+}
+
+} // namespace
+
+const std::vector<PropertyDialogFactory>& PropertyDialogClasses()
+{
+    return Classes();
+}
+
+bool detail::ListPropertyDialogClass(PropertyDialogFactory factory)
+{
+    Classes().push_back(std::move(factory));
+    return true;
+}

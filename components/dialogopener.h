@@ -9,6 +9,28 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+// The dialog classes the forms open, each listed once before the program starts, so that a check can
+// open every one of them: OpenPropertyDialog lists its class; an opener of another kind calls
+// ListDialogClass<Dialog>() (a class made as new Dialog(parent)).
+using PropertyDialogFactory = std::function<QDialog*(QWidget* parent)>;
+const std::vector<PropertyDialogFactory>& PropertyDialogClasses();
+
+namespace detail {
+bool ListPropertyDialogClass(PropertyDialogFactory factory);
+template <class Dialog>
+struct PropertyDialogListing {
+    static inline const bool listed =
+        ListPropertyDialogClass([](QWidget* parent) -> QDialog* { return new Dialog(parent); });
+};
+} // namespace detail
+
+template <class Dialog>
+void ListDialogClass()
+{
+    (void)detail::PropertyDialogListing<Dialog>::listed;
+}
 
 // True when the dialog closed with OK. accepted runs after OK, before the dialog is deleted.
 bool OpenDialog(const std::function<QDialog*()>& create, const std::function<void(QDialog&)>& fill,
@@ -19,6 +41,7 @@ bool OpenDialog(const std::function<QDialog*()>& create, const std::function<voi
 template <class Dialog>
 bool OpenPropertyDialog(QWidget* parent, const std::function<void(Dialog&)>& fill = nullptr) noexcept
 {
+    ListDialogClass<Dialog>();
     return OpenDialog([parent]() -> QDialog* { return new Dialog(parent); },
                       [&fill](QDialog& dialog) {
                           if (fill)

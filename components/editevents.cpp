@@ -71,3 +71,20 @@ bool TEditEvents::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+void InstallDigitEdit(QLineEdit* edit, int maxLength, const std::function<void()>& onEnter,
+                      const std::function<void()>& onExit)
+{
+    TEditEvents::Install(
+        edit, maxLength,
+        [onEnter](QLineEdit*, char& key) {
+            if (key == '\r') {
+                key = 0;
+                if (onEnter)
+                    onEnter();
+            } else if (key != '\b' && (key < '0' || key > '9')) {
+                key = 0;
+            }
+        },
+        onExit ? TEditEvents::Exit([onExit](QLineEdit*) { onExit(); }) : TEditEvents::Exit());
+}

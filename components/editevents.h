@@ -32,3 +32,8 @@ private:
     KeyPress keyPress_;
     Exit exit_;
 };
+
+// An edit for whole numbers: digits and backspace only, at most maxLength typed (below 0: no cap);
+// Enter runs onEnter and is dropped; leaving the edit runs onExit. Either may be empty.
+void InstallDigitEdit(QLineEdit* edit, int maxLength, const std::function<void()>& onEnter,
+                      const std::function<void()>& onExit);

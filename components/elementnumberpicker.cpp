@@ -18,7 +18,8 @@ TCodeElementNumberOemForm* CodeElementNumberOemForm = nullptr;
 
 // ---- shared dialog
 
-ElementNumberPickerDialog::ElementNumberPickerDialog(int count, bool oem, QWidget* parent) : QDialog(parent), oem_(oem)
+ElementNumberPickerDialog::ElementNumberPickerDialog(int count, bool oem, QWidget* parent)
+    : TDialogBase(parent), oem_(oem)
 {
     setWindowTitle("Number of element");
     ButtonsGroupBox = new ElementNumberBoard(count, this);

@@ -2,7 +2,7 @@
 
 #include "elementnumberboard.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 // What the two element-number pickers share: the board, the display of the choice, Clear, OK,
 // Cancel, Help and the caption by code type. The derived dialogs hold the lengths and rules.
-class ElementNumberPickerDialog : public QDialog {
+class ElementNumberPickerDialog : public TDialogBase {
     Q_OBJECT
 public:
     ElementNumberBoard* ButtonsGroupBox;

@@ -3,6 +3,7 @@
 #include "parameterstate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 TElementNumbers ParseElementNumberText(std::string_view text)
 {
@@ -184,6 +185,62 @@ std::string FormatOemText(int lengthMode, const int lengths[5])
         break;
     }
     return text;
+}
+
+TOemElementNumbers ReadOemText(std::string_view text)
+{
+    using Kind = TOemElementNumbers::Kind;
+    TOemElementNumbers read;
+    if (text.empty())
+        return read;
+    if (text.find('F') != std::string_view::npos) {
+        read.kind = Kind::Free;
+        return read;
+    }
+    int* slots = read.counts;
+    const auto intoList = [slots](int count) {
+        // A zero count never takes a slot; with five counts the rest are dropped.
+        for (int i = 0; i < 5 && count != 0; ++i)
+            if (slots[i] == 0) {
+                slots[i] = count;
+                return;
+            }
+    };
+    bool decided = false;
+    std::int64_t pending = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            pending = std::min<std::int64_t>(pending * 10 + (c - '0'), TOemElementNumbers::SaturatedCount);
+        } else if (c == ',') {
+            if (!decided) {
+                read.kind = Kind::List;
+                decided = true;
+            }
+            intoList(int(pending));
+            pending = 0;
+        } else if (c == '-') {
+            if (!decided) {
+                read.kind = Kind::Range;
+                decided = true;
+            }
+            if (slots[0] == 0)
+                slots[0] = int(pending);
+            pending = 0;
+        }
+    }
+    if (pending != 0) {
+        if (!decided) {
+            read.kind = Kind::List;
+            decided = true;
+        }
+        if (read.kind == Kind::List)
+            intoList(int(pending));
+        else if (slots[0] == 0)
+            slots[0] = int(pending);
+        else if (slots[1] == 0)
+            slots[1] = int(pending);
+    }
+    return read;
 }
 
 } // namespace ElementNumbers

@@ -72,4 +72,20 @@ std::string FormatButtonText(int lengthMode, int length1, int length2, int lengt
 // Mode 0 fixed counts, 1 a range, 2 FREE.
 std::string FormatOemText(int lengthMode, const int lengths[5]);
 
+// What a DXR 19 element-number text asks for: nothing, FREE, up to five counts, or a range from the
+// first count to the second. A count of 0 is an empty slot.
+struct TOemElementNumbers {
+    enum class Kind { None, Free, List, Range };
+    // Digits beyond a 32-bit count stay at this, which every code type corrects like any count above 50.
+    static constexpr int SaturatedCount = 0x7FFFFFFF;
+
+    Kind kind = Kind::None;
+    int counts[5] = {};
+};
+// Reads the text the user typed, pasted or the picker gave: an "F" anywhere is FREE; otherwise
+// digits make counts and the first "," or "-" decides between a list and a range, each separator
+// placing the count before it by its own rule (a list's next empty slot, a range's lower bound);
+// other characters are passed over. No count and no separator is no entry.
+TOemElementNumbers ReadOemText(std::string_view text);
+
 } // namespace ElementNumbers

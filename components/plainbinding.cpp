@@ -90,6 +90,15 @@ bool ResolvePlainBindings(const TPlainBindingTable& table) noexcept
     }
 }
 
+std::string ReadText(const Parameter& parameter, ConfigDataId set)
+{
+    std::string text = CfgValueSource::Current().GetValue(parameter.GetFullName(), set);
+    const size_t end = text.find('\0');
+    if (end != std::string::npos)
+        text.resize(end);
+    return text;
+}
+
 DialogValue ReadDialogValue(const Parameter& parameter)
 {
     CfgValueSource& source = CfgValueSource::Current();

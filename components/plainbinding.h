@@ -8,7 +8,10 @@
 
 #include "dialogvalue.h"
 #include "vlcfgconfiglayout.h"
+#include "vlcfgconfigmanager.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,9 @@ const VlCfgConfigLayout::Parameter* FindExactPath(const VlCfgConfigLayout::Param
 // first failure (no source) ends the binding silently; false then.
 bool ResolvePlainBindings(const TPlainBindingTable& table) noexcept;
 
+// A string parameter's text in a data set, up to its first NUL as the device pads it.
+std::string ReadText(const VlCfgConfigLayout::Parameter& parameter, ConfigDataId set);
+
 // A parameter's actual and standard values (read as decimal numbers) and limits. A value that
 // cannot be read or is no number leaves as an exception.
 DialogValue ReadDialogValue(const VlCfgConfigLayout::Parameter& parameter);
@@ -60,3 +66,15 @@ struct TPendingCommit {
     std::string value;
 };
 void CommitInOrder(const std::vector<TPendingCommit>& commits);
+
+// A value dialog's records sent back after OK: record i to parameter i (a null parameter, one the
+// layout lacks, is skipped), in the given order, the refresh flag on the last one made.
+template <std::size_t N>
+void CommitRecords(const std::array<const VlCfgConfigLayout::Parameter*, N>& parameters,
+                   const std::array<DialogValue*, N>& records, const std::array<int, N>& order)
+{
+    std::vector<TPendingCommit> commits;
+    for (int r : order)
+        commits.push_back({parameters[std::size_t(r)], std::to_string(records[std::size_t(r)]->actual)});
+    CommitInOrder(commits);
+}

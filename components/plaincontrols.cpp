@@ -2,11 +2,13 @@
 
 #include "editevents.h"
 #include "langtext.h"
+#include "qt/guardedslot.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -85,6 +87,43 @@ void ShowTrackPosition(QSlider* bar, int position)
 {
     const QSignalBlocker quiet(bar);
     bar->setValue(position);
+}
+
+namespace {
+
+// A left release over the box clicks it, and the click acts; any other release acts on the box as it
+// stands.
+class BoxRelease : public QObject {
+public:
+    BoxRelease(QAbstractButton* box, std::function<void()> handler) : QObject(box), handler_(std::move(handler))
+    {
+        box->installEventFilter(this);
+        connect(box, &QAbstractButton::clicked, this, [this] { plat::RunGuarded(handler_); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QAbstractButton*>(watched);
+        if (box && event->type() == QEvent::MouseButtonRelease) {
+            auto* release = static_cast<QMouseEvent*>(event);
+            const bool clicks =
+                release->button() == Qt::LeftButton && box->rect().contains(release->position().toPoint());
+            if (!clicks)
+                plat::RunGuarded(handler_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void OnBoxReleaseOrToggle(QAbstractButton* box, const std::function<void()>& handler)
+{
+    new BoxRelease(box, handler);
 }
 
 bool EditNumber(const QString& text, std::int64_t& value)

@@ -35,6 +35,10 @@ void ShowRadioId(QButtonGroup* group, int id);
 void ShowEditText(QLineEdit* edit, const QString& text);
 void ShowTrackPosition(QSlider* bar, int position);
 
+// A box that acts when a mouse button pressed on it is released, whichever button and whether or not
+// the box changed, and when the keyboard toggles it: handler runs after the box took its new state.
+void OnBoxReleaseOrToggle(QAbstractButton* box, const std::function<void()>& handler);
+
 // The decimal value of an edit's text; false for an empty text, one that is no number and one
 // beyond 32 bits.
 bool EditNumber(const QString& text, std::int64_t& value);

@@ -54,6 +54,8 @@ void BuildSpecialCharacterTableB(StringVector& row, StringMap& table)
 
 void SpecialCharacterValue::Set(const std::string& value, int maximumLength)
 {
+    // A value set again replaces the one before.
+    initial_.clear();
     for (char c : value) {
         const auto code = static_cast<unsigned char>(c);
         if (code >= 1 && code <= 127)

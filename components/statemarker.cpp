@@ -7,6 +7,8 @@
 
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* ImageIndexProperty = "imageIndex";
@@ -25,6 +27,16 @@ TStateMarker CreateStateMarker(QWidget* parent, const QString& panelName, const 
     marker.image->SetPictureSize(MarkerPictureSize, MarkerPictureSize);
     marker.image->move(2, 2);
     marker.image->hide();
+    return marker;
+}
+
+TStateMarker CreateValuePanel(QWidget* parent, const QString& panelName, const QString& imageName,
+                              const QRect& geometry)
+{
+    TStateMarker marker = CreateStateMarker(parent, panelName, imageName);
+    marker.panel->setGeometry(geometry);
+    marker.image->SetPictureSize(16, 18);
+    marker.image->move(0, std::max((geometry.height() - 18) / 2, 0));
     return marker;
 }
 
@@ -64,6 +76,17 @@ void SetPanelColour(QWidget* panel, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
+}
+
+void SetControlColour(QWidget* control, const QColor& colour)
+{
+    if (!control)
+        return;
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }
 
 QColor PanelColour(const QWidget* panel)

@@ -40,6 +40,11 @@ void TFormPage::InitComponent()
     ResetMarkers();
 }
 
+void TFormPage::InitComponentWidthParameters()
+{
+    ResolvePlainBindings(plainBindings_);
+}
+
 void TFormPage::ResetMarkers()
 {
     for (const Marker& m : markers_)
@@ -53,6 +58,11 @@ void TFormPage::Bind(TZEB_CfgBase* control, std::string path, bool routeChanges)
         control->OnComponentChange = [form](TZEB_CfgBase* sender) { form->ComponentChangeActualValueExecute(sender); };
     }
     bindings_.push_back({control, std::move(path)});
+}
+
+void TFormPage::BindPlain(QObject* widget, std::string path, TPlainKind kind)
+{
+    plainBindings_.push_back({widget, std::move(path), kind});
 }
 
 void TFormPage::Caption(QObject* target, const char* section, std::string key, TCaption::Kind kind, const char* suffix,
@@ -85,10 +95,22 @@ TStateMarker TFormPage::AddMarker(QWidget* parent, const QString& panelName, con
     return marker;
 }
 
+TStateMarker TFormPage::AddValuePanel(QWidget* parent, const QString& panelName, const QString& imageName,
+                                      const QRect& geometry, const QWidget* neutralFrom)
+{
+    const TStateMarker marker = CreateValuePanel(parent, panelName, imageName, geometry);
+    markers_.push_back({marker, neutralFrom});
+    return marker;
+}
+
 void TFormPage::DisplayFrame(const char* groupPath, const std::vector<TZEB_CfgBase*>& reread,
                              const std::function<void()>& steps)
 {
     const plat::CursorGuard hourglass;
+    struct Announce {
+        TFormPage* page;
+        ~Announce() { emit page->PageDisplayed(); }
+    } announce{this};
     SetTabImageIndex(sheet_, -1);
     if (groupPath && (GetParameterTreeState(FindParameterByPath(groupPath)) & StateError))
         SetTabImageIndex(sheet_, TFormHost::ErrorPicture);

@@ -8,6 +8,7 @@
 
 #include "captiontable.h"
 #include "formbindings.h"
+#include "plainbinding.h"
 #include "statemarker.h"
 
 #include <QObject>
@@ -39,15 +40,25 @@ public:
     // The controls of the binding table that have a path, in table order.
     std::vector<TZEB_CfgBase*> BoundControls() const;
     const TCaptionTable& Captions() const { return captions_; }
+    const TPlainBindingTable& PlainBindings() const { return plainBindings_; }
 
     // The caption table.
     virtual void InitLanguage();
     // The binding table in order, then the markers back to neutral. A failing binding leaves.
     virtual void InitComponent();
+    // The plain widgets' table resolved against the layout now in use, every tag cleared first; the
+    // walk ends silently when it cannot run.
+    virtual void InitComponentWidthParameters();
+
+signals:
+    // A page display has run its steps (or failed in them).
+    void PageDisplayed();
 
 protected:
     // A row of the binding table; a bound control's changes go to the form's change handler.
     void Bind(TZEB_CfgBase* control, std::string path, bool routeChanges = true);
+    // A row of the plain binding table: the widget's parameter by its exact upper-case path.
+    void BindPlain(QObject* widget, std::string path, TPlainKind kind = TPlainKind::Value);
     void Caption(QObject* target, const char* section, std::string key, TCaption::Kind kind = TCaption::Kind::Text,
                  const char* suffix = "", const char* joinKey = nullptr);
     // A widget of the page, named as the form's design names it, where it stands.
@@ -72,6 +83,9 @@ protected:
     // A state marker on parent that InitComponent resets to the neutral colour of neutralFrom.
     TStateMarker AddMarker(QWidget* parent, const QString& panelName, const QString& imageName,
                            const QWidget* neutralFrom = nullptr);
+    // An older-generation value panel (CreateValuePanel) that InitComponent resets like a marker.
+    TStateMarker AddValuePanel(QWidget* parent, const QString& panelName, const QString& imageName,
+                               const QRect& geometry, const QWidget* neutralFrom = nullptr);
     // The markers back to their neutral colours, pictures hidden.
     void ResetMarkers();
 
@@ -85,6 +99,7 @@ protected:
     QColor NeutralColour(const QWidget* from) const;
 
     TBindingTable bindings_;
+    TPlainBindingTable plainBindings_;
     TCaptionTable captions_;
 
 private:

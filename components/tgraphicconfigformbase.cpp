@@ -4,6 +4,7 @@
 #include "formbindings.h"
 #include "formhost.h"
 #include "qt/guardedslot.h"
+#include "uifont.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ private:
 TGraphicConfigFormBase::TGraphicConfigFormBase(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    UseUiFont(*this);
 }
 
 void TGraphicConfigFormBase::CloseForm()
@@ -46,6 +48,13 @@ QWidget* TGraphicConfigFormBase::FrameWindow()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         return sub;
     return this;
+}
+
+void TGraphicConfigFormBase::SetPageControl(QTabWidget* pageControl)
+{
+    pageControl_ = pageControl;
+    if (pageControl_)
+        UseCompactTabs(*pageControl_);
 }
 
 QColor TGraphicConfigFormBase::NeutralColour() const

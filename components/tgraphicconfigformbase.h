@@ -60,8 +60,8 @@ protected:
     virtual void InitComponentWidthParametersExecute(QObject* sender) { (void)sender; }
     virtual void RefreshAndDisplayGUIWithGivenParameterExecute(QObject* sender) { (void)sender; }
 
-    // The page control that FormResize centres.
-    void SetPageControl(QTabWidget* pageControl) { pageControl_ = pageControl; }
+    // The page control that FormResize centres; its tabs keep their captions whole where there is room.
+    void SetPageControl(QTabWidget* pageControl);
 
     // FormShow, the first time the form shows.
     void showEvent(QShowEvent* event) override;

@@ -15,7 +15,7 @@ constexpr int ButtonHeight = 23;
 
 TPropertyDialogBase::TPropertyDialogBase(QWidget* parent, const QString& caption, const QSize& clientSize,
                                          Refresh refresh)
-    : QDialog(parent), refresh_(refresh)
+    : TDialogBase(parent), refresh_(refresh)
 {
     setWindowTitle(caption);
     const DialogButtons buttons = MakeDialogButtons(this);

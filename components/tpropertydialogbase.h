@@ -9,13 +9,13 @@
 #include "dialogbuttons.h"
 #include "formbindings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class TPropertyDialogBase : public QDialog {
+class TPropertyDialogBase : public TDialogBase {
     Q_OBJECT
 public:
     // Where the take-over sets the refresh flag: on every changed value, each sent as its control

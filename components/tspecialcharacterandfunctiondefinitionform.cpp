@@ -50,7 +50,7 @@ QString VisibleCharacters(const std::string& text)
 }
 
 TSpecialCharacterAndFunctionDefinitionForm::TSpecialCharacterAndFunctionDefinitionForm(QWidget* parent)
-    : QDialog(parent)
+    : TDialogBase(parent)
 {
     setObjectName("SpecialCharacterAndFunctionDefinitionForm");
     setWindowTitle("Special character definition");

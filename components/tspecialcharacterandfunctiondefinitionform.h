@@ -2,7 +2,7 @@
 
 #include "specialcharacters.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QTableWidget;
 
 // Modal dialog that edits a short string of (mostly control) characters by typing or by
 // picking from a special character table, shown as ASCII, Hex or Define.
-class TSpecialCharacterAndFunctionDefinitionForm : public QDialog {
+class TSpecialCharacterAndFunctionDefinitionForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TSpecialCharacterAndFunctionDefinitionForm(QWidget* parent = nullptr);

@@ -23,7 +23,7 @@ constexpr int ButtonBottomMargin = 6;
 
 TValueDialogBase::TValueDialogBase(QWidget* parent, const char* objectName, const QString& designCaption,
                                    const QSize& clientSize)
-    : QDialog(parent)
+    : TDialogBase(parent)
 {
     setObjectName(objectName);
     setWindowTitle(designCaption);
@@ -41,12 +41,8 @@ TValueDialogBase::TValueDialogBase(QWidget* parent, const char* objectName, cons
 
 TStateMarker TValueDialogBase::AddErrorPanel(QWidget* parent, const QString& controlName, const QRect& geometry)
 {
-    TStateMarker marker = CreateStateMarker(parent, controlName + QStringLiteral("ErrorPanel"),
-                                            controlName + QStringLiteral("ErrorImage"));
-    marker.panel->setGeometry(geometry);
-    marker.image->SetPictureSize(16, 18);
-    marker.image->move(0, (geometry.height() - 18) / 2);
-    return marker;
+    return CreateValuePanel(parent, controlName + QStringLiteral("ErrorPanel"),
+                            controlName + QStringLiteral("ErrorImage"), geometry);
 }
 
 void TValueDialogBase::ShowMark(const TStateMarker& marker, std::uint8_t state, const QWidget* neutralFrom) const
@@ -62,17 +58,7 @@ QColor TValueDialogBase::NeutralColour(const QWidget* from) const
 void TValueDialogBase::InstallDigitFilter(QLineEdit* edit, int maxLength, const std::function<void()>& onEnter,
                                           const std::function<void()>& onExit)
 {
-    TEditEvents::Install(
-        edit, maxLength,
-        [onEnter](QLineEdit*, char& key) {
-            if (key == '\r' && onEnter) {
-                key = 0;
-                onEnter();
-            } else if (key != '\b' && (key < '0' || key > '9')) {
-                key = 0;
-            }
-        },
-        onExit ? TEditEvents::Exit([onExit](QLineEdit*) { onExit(); }) : TEditEvents::Exit());
+    InstallDigitEdit(edit, maxLength, onEnter, onExit);
 }
 
 void TValueDialogBase::SetButtonCaptions()

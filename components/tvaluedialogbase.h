@@ -10,7 +10,7 @@
 #include "dialogvalue.h"
 #include "statemarker.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@
 class QLineEdit;
 class QPushButton;
 
-class TValueDialogBase : public QDialog {
+class TValueDialogBase : public TDialogBase {
     Q_OBJECT
 public:
     QPushButton* ButtonOK;

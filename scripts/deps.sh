@@ -1,7 +1,8 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Sourced by scripts/run and scripts/test.
 dct_packages="cmake g++ make pkg-config clang-format qt6-base-dev qt6-base-dev-tools libgl-dev libexpat1-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core"
+  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n"
 
 dct_install_deps() {
   local missing=""

@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 // Verifier of the default code.
@@ -21,6 +23,13 @@ bool SameText(const std::string& a, const std::string& b)
     return diff == 0;
 }
 
+// A SHA-256 digest as BootAccessVerifier writes it.
+bool DigestText(const std::string& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 } // namespace
 
 std::string BootAccessVerifier(const std::string& salt, const std::string& code)
@@ -29,20 +38,27 @@ std::string BootAccessVerifier(const std::string& salt, const std::string& code)
     return salt + "$" + QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
-bool BootAccessCodeMatches(const std::string& settingsKey, const QString& entry)
+BootAccessCheck CheckBootAccessCode(const std::string& settingsKey, const QString& entry)
 {
-    for (QChar c : entry)
-        if (c.unicode() > 0xFF)
-            return false;
     std::string verifier = kDefaultVerifier;
     plat::SettingsStore store;
     if (store.OpenKey(settingsKey, false))
         if (auto stored = store.ReadString(kBootAccessCodeValue))
             verifier = *stored;
     const size_t sep = verifier.find('$');
-    if (sep == std::string::npos)
-        return false;
-    return SameText(BootAccessVerifier(verifier.substr(0, sep), entry.toLatin1().toStdString()), verifier);
+    if (sep == std::string::npos || !DigestText(verifier.substr(sep + 1)))
+        return BootAccessCheck::Damaged;
+    for (QChar c : entry)
+        if (c.unicode() > 0xFF)
+            return BootAccessCheck::Refused;
+    return SameText(BootAccessVerifier(verifier.substr(0, sep), entry.toLatin1().toStdString()), verifier)
+               ? BootAccessCheck::Granted
+               : BootAccessCheck::Refused;
+}
+
+bool BootAccessCodeMatches(const std::string& settingsKey, const QString& entry)
+{
+    return CheckBootAccessCode(settingsKey, entry) == BootAccessCheck::Granted;
 }
 
 bool SetBootAccessCode(const std::string& settingsKey, const std::string& code)

@@ -10,7 +10,15 @@
 
 inline constexpr const char* kBootAccessCodeValue = "BootOptionsAccessCode";
 
+enum class BootAccessCheck {
+    Granted,
+    Refused,
+    // The stored verifier is no "salt$digest": no entry can match it until the value is removed.
+    Damaged,
+};
+
 // The entry against the verifier in the settings key, byte for byte (letter case counts, nothing trimmed).
+BootAccessCheck CheckBootAccessCode(const std::string& settingsKey, const QString& entry);
 bool BootAccessCodeMatches(const std::string& settingsKey, const QString& entry);
 // Stores a new code's verifier with a fresh salt; false when the settings cannot be written.
 bool SetBootAccessCode(const std::string& settingsKey, const std::string& code);

@@ -133,7 +133,7 @@ QImage ChipPicture()
 } // namespace
 
 TBootForm::TBootForm(BootHost& host, TBootOptionsAccessForm* access, QWidget* parent)
-    : QDialog(parent), host_(host), access_(access)
+    : TDialogBase(parent), host_(host), access_(access)
 {
     setObjectName("BootForm");
     setWindowTitle("BOOT UTILITY");
@@ -738,6 +738,8 @@ void TBootForm::FillBootDataSet()
         return;
     }
     controlBlockLength_ = ControlBlockTextLength(bootClass, data.ApplicationControlBlock);
+    imageErrorPath_.clear();
+    imageErrorLine_ = 0;
     BeginBootBufferInit();
     const uint8_t result = RunCall([bootClass, serial, data] { return InitBootBuffer(bootClass, serial, data); });
     deleted_ = false;
@@ -789,7 +791,10 @@ void TBootForm::EndBootBufferInit(uint8_t result)
     BootStateLine->clear();
     bootReady_ = result == 0;
     if (result != 0)
-        ShowBootError(result);
+        ShowBootError(result,
+                      imageErrorLine_ != 0
+                          ? LangText(kBoot, "b_error_init_image_line").arg(Latin1(imageErrorPath_)).arg(imageErrorLine_)
+                          : QString());
     BootPerformBoot->setEnabled(bootReady_);
     BootCancel->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{CommunicationOptions, BootDisplayFormExit, BootDisplayFormAccess,
@@ -940,6 +945,10 @@ void TBootForm::BootProgressCallback(const char* text, uint8_t state, int32_t, u
         *answer = 1;
     const std::string t = text && state != 71 ? text : "";
     switch (state) {
+    case 8:
+        imageErrorPath_ = t;
+        imageErrorLine_ = value1;
+        break;
     case 0:
         SetStatus("b_state_evaluate_dxr_state");
         update();
@@ -1080,7 +1089,7 @@ void TBootForm::BootProgressCallback(const char* text, uint8_t state, int32_t, u
     }
 }
 
-void TBootForm::ShowBootError(uint8_t code)
+void TBootForm::ShowBootError(uint8_t code, const QString& where)
 {
     // A dialog that is closing says nothing more.
     if (closePending_)
@@ -1089,7 +1098,8 @@ void TBootForm::ShowBootError(uint8_t code)
     const QString caption = LangText(kBoot, keys.caption), message = LangText(kBoot, keys.message);
     if (caption.isEmpty() || message.isEmpty())
         return;
-    plat::Prompts::Current().Message(message, caption, plat::MessageIcon::Error, plat::MessageButtons::Ok);
+    plat::Prompts::Current().Message(where.isEmpty() ? message : message + "\n" + where, caption,
+                                     plat::MessageIcon::Error, plat::MessageButtons::Ok);
 }
 
 // ---- closing

@@ -2,7 +2,7 @@
 
 #include "bootrecordfill.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <array>
 #include <functional>
@@ -39,7 +39,7 @@ class PictureWidget;
 //
 // Library calls run on a worker thread (BootWorker); the dialog keeps only Cancel live meanwhile. Closing
 // the dialog during a call cancels it and closes once the call has returned.
-class TBootForm : public QDialog {
+class TBootForm : public TDialogBase {
     Q_OBJECT
 public:
     TBootForm(BootHost& host, TBootOptionsAccessForm* access = nullptr, QWidget* parent = nullptr);
@@ -76,7 +76,7 @@ public:
     void FillBootDataSet();
     void BootProgressCallback(const char* text, uint8_t state, int32_t kind, uint8_t* answer, uint32_t value1,
                               uint32_t value2);
-    void ShowBootError(uint8_t code);
+    void ShowBootError(uint8_t code, const QString& where = QString());
 
     bool Running() const;
     bool BootReady() const { return bootReady_; }
@@ -193,7 +193,10 @@ private:
     int cancelFlag_ = 0;
     int mapFlag_ = 0;
     int activationFlag_ = 0;
-    bool bootReady_ = false;    // the last fill returned 0
+    bool bootReady_ = false; // the last fill returned 0
+    // The image line the last fill refused (state 8): file and line number, 0 for none.
+    std::string imageErrorPath_;
+    uint32_t imageErrorLine_ = 0;
     bool closePending_ = false; // closing waits for the running call
     bool closed_ = false;       // FormClose ran
     bool deleted_ = false;      // the library's boot object is gone

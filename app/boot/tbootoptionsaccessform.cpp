@@ -3,6 +3,7 @@
 #include "bootaccesscode.h"
 #include "langtext.h"
 #include "qt/guardedslot.h"
+#include "qt/prompts.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TBootOptionsAccessForm::TBootOptionsAccessForm(QWidget* parent) : QDialog(parent)
+TBootOptionsAccessForm::TBootOptionsAccessForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("BootOptionsAccessForm");
     setWindowTitle("Access code");
@@ -79,9 +80,18 @@ void TBootOptionsAccessForm::FormShow()
 
 void TBootOptionsAccessForm::OKBtnClick()
 {
-    const bool granted = BootAccessCodeMatches(settingsKey_, Password->text());
+    const BootAccessCheck check = CheckBootAccessCode(settingsKey_, Password->text());
     Password->clear();
-    if (!granted)
+    if (check == BootAccessCheck::Damaged) {
+        // Without a word the options would stay locked for good.
+        plat::Prompts::Current().Message(LangText("BOOT", "b_error_access_code_damaged")
+                                             .arg(QString::fromLatin1(kBootAccessCodeValue))
+                                             .arg(QString::fromLatin1(settingsKey_.c_str())),
+                                         LangText("BOOT", "b_error_boot"), plat::MessageIcon::Error,
+                                         plat::MessageButtons::Ok);
+        return;
+    }
+    if (check != BootAccessCheck::Granted)
         return;
     hide();
     emit accessGranted();

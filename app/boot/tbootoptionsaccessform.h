@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 // Asks for the access code of the boot dialog's extended options. It is shown without waiting for it; the
 // boot dialog hears the answer through the two signals. Closing it by its frame counts as Cancel.
-class TBootOptionsAccessForm : public QDialog {
+class TBootOptionsAccessForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TBootOptionsAccessForm(QWidget* parent = nullptr);

@@ -55,7 +55,7 @@ QString Latin1(const std::string& text)
 
 } // namespace
 
-TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : QDialog(parent)
+TTerminalCmdExecuteForm::TTerminalCmdExecuteForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("TerminalCmdExecuteForm");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
@@ -144,6 +144,7 @@ TTerminalCmdExecuteForm::~TTerminalCmdExecuteForm()
 void TTerminalCmdExecuteForm::InitCommandVectorExecute()
 {
     plat::RunGuarded([this] {
+        run_.SetCommandFile(commandFileName);
         const TerminalCmdReadResult result = file_.Read(commandFileName);
         xmlValid = result.xmlValid;
         const QString name = QString::fromLocal8Bit(commandFileName.c_str());
@@ -244,6 +245,12 @@ void TTerminalCmdExecuteForm::ShowAnswerResult(uint32_t commandIndex, bool pass)
 void TTerminalCmdExecuteForm::ProtocolFileRefused(const std::string& path)
 {
     Tell("warning.protocol_file_refused", {QString::fromLocal8Bit(path.c_str())}, false);
+}
+
+void TTerminalCmdExecuteForm::ProtocolFileOutside(const std::string& name, const std::string& folder)
+{
+    Tell("error.protocol_file_outside", {QString::fromLocal8Bit(name.c_str()), QString::fromLocal8Bit(folder.c_str())},
+         true);
 }
 
 void TTerminalCmdExecuteForm::Tell(const char* key, const QStringList& args, bool error)

@@ -3,7 +3,7 @@
 #include "terminalcmdfile.h"
 #include "terminalcmdrun.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ class TreeList;
 //       tool->exec();                          // modal; freed when it closes
 //   else
 //       tool->StartSendWithoutGUIExecute();    // runs hidden, freed when the run ends
-class TTerminalCmdExecuteForm : public QDialog, private TerminalCmdRun::View {
+class TTerminalCmdExecuteForm : public TDialogBase, private TerminalCmdRun::View {
     Q_OBJECT
 public:
     using TCommand = TerminalCmdFile::TCommand;
@@ -128,6 +128,7 @@ private:
     void CloseWithoutGUI() override;
     void ShowAnswerResult(uint32_t commandIndex, bool pass) override;
     void ProtocolFileRefused(const std::string& path) override;
+    void ProtocolFileOutside(const std::string& name, const std::string& folder) override;
 
     void SetRunButtons(bool start, bool pause, bool stop, bool steps);
     void ShowBreakpoint(int row);

@@ -16,7 +16,7 @@ constexpr const char* kSection = "TERMINAL_CMD_EXECUTE";
 
 } // namespace
 
-TTerminalCommandExecuteNewForm::TTerminalCommandExecuteNewForm(QWidget* parent) : QDialog(parent)
+TTerminalCommandExecuteNewForm::TTerminalCommandExecuteNewForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("TerminalCommandExecuteNewForm");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // The new-command dialog of the command tool: a command text, its repetitions and its interval, with a
 // list of character codes to append. The program creates it at start; OK is possible once all three
 // are filled.
-class TTerminalCommandExecuteNewForm : public QDialog {
+class TTerminalCommandExecuteNewForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TTerminalCommandExecuteNewForm(QWidget* parent = nullptr);

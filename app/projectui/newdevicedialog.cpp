@@ -1,6 +1,7 @@
 #include "newdevicedialog.h"
 
 #include "posix/paths.h"
+#include "projectnames.h"
 #include "qt/guardedslot.h"
 #include "tnewdeviceform.h"
 #include "tnewdevicekmvform.h"
@@ -18,13 +19,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NewDeviceDialog::NewDeviceDialog(QWidget* parent) : QDialog(parent)
+NewDeviceDialog::NewDeviceDialog(QWidget* parent) : TDialogBase(parent)
 {
     setWindowTitle("New device");
     NewDeviceNameTypeGroupBox = new QGroupBox(this);
     NewDeviceNameLabel = new QLabel("Name", NewDeviceNameTypeGroupBox);
     NewDeviceName = new QLineEdit(NewDeviceNameTypeGroupBox);
     NewDeviceName->setObjectName("NewDeviceName");
+    RefuseDoubleQuotes(NewDeviceName);
     nameForm_ = new QFormLayout(NewDeviceNameTypeGroupBox);
     nameForm_->addRow(NewDeviceNameLabel, NewDeviceName);
     DialogButtons buttons = MakeDialogButtons(this);
@@ -83,7 +85,9 @@ QStringList DeviceVersions(const char* pattern)
     for (const std::string& file : plat::FindFiles(pattern)) {
         QString name = QString::fromLatin1(file);
         qsizetype dot = name.indexOf(".std", 0, Qt::CaseInsensitive);
-        versions << (dot < 0 ? QString() : name.left(dot));
+        // A version the device record cannot hold is never offered.
+        if (IsDeviceText(name))
+            versions << (dot < 0 ? QString() : name.left(dot));
     }
     return versions;
 }

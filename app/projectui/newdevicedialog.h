@@ -3,7 +3,7 @@
 // What every new-device dialog shares: the name group, the buttons, the model groups, what it
 // hands to the new-device command, and the version search.
 
-#include <QDialog>
+#include "tdialogbase.h"
 #include <QStringList>
 
 #include <cstdint>
@@ -24,7 +24,7 @@ struct NewDeviceChoice {
     std::string version;
 };
 
-class NewDeviceDialog : public QDialog {
+class NewDeviceDialog : public TDialogBase {
     Q_OBJECT
 public:
     explicit NewDeviceDialog(QWidget* parent);

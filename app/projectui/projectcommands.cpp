@@ -7,6 +7,7 @@
 #include "mscsysteminfo.h"
 #include "newdevicedialog.h"
 #include "projectedition.h"
+#include "projectnames.h"
 #include "projecttreepane.h"
 #include "projectwindow.h"
 #include "qt/cursorguard.h"
@@ -201,6 +202,11 @@ void ProjectCommands::New()
         newForm_->SetEdition(edition);
         if (window_.RunDialog(*newForm_) != QDialog::Accepted)
             return;
+        // Refused before anything is written or closed: the open project stays.
+        if (!IsProjectText(Latin1(newForm_->ProjectName())) || !IsProjectText(Latin1(newForm_->Description()))) {
+            Notify("error.cannot_create_new_prj");
+            return;
+        }
         std::string path = NewProjectPath(newForm_->Folder().toStdString(), newForm_->FileName().toStdString(),
                                           ProjectEditionOf(edition).extension);
         // Browsing already asked about that very file.
@@ -282,6 +288,11 @@ void ProjectCommands::NewDevice()
             return;
         try {
             NewDeviceChoice choice = dialog->Choice();
+            // A device the record cannot hold is refused before an old one of its name goes.
+            if (!IsDeviceText(choice.name) || !IsDeviceText(choice.version)) {
+                Notify("error.cannot_create_single_device");
+                return;
+            }
             std::string base = window_.CurrentTreePath();
             std::string path = base + choice.name;
             bool replace = false;
@@ -298,8 +309,14 @@ void ProjectCommands::NewDevice()
                 project->DeleteEntry(SINGLE_DEVICE, path);
             }
             project->AddDevice(kind, base, choice.deviceClass, choice.typeCode, choice.name, choice.version);
-            tree_.DisplayProjectInTree();
-            window_.SetSaveEnabled(true);
+            // The add rules may find no place for it; then only a replaced device changed the project.
+            const bool added = project->DeviceExists(path);
+            if (added || replace) {
+                tree_.DisplayProjectInTree();
+                window_.SetSaveEnabled(true);
+            }
+            if (!added)
+                Notify("error.cannot_create_single_device");
         } catch (...) {
             Notify("error.cannot_create_single_device");
         }

@@ -3,6 +3,7 @@
 #include "appeditionproject.h"
 #include "cfgbasedevice.h"
 #include "langtext.h"
+#include "projectnames.h"
 #include "projectwindow.h"
 #include "qt/imagelist.h"
 #include "qt/prompts.h"
@@ -151,7 +152,12 @@ void ProjectTreePane::NewSection(uint32_t kind)
     newSection_->SetTag(kind);
     if (window_.RunDialog(*newSection_) != QDialog::Accepted)
         return;
-    std::string path = window_.CurrentTreePath() + newSection_->NewSectionName->text().toLatin1().toStdString();
+    const std::string name = newSection_->NewSectionName->text().toLatin1().toStdString();
+    if (!IsProjectText(name)) {
+        window_.Notify("error.cannot_create_section");
+        return;
+    }
+    std::string path = window_.CurrentTreePath() + name;
     if (project->SectionExists(kind, path)) {
         plat::Answer answer = plat::Prompts::Current().Message(LangText("EXCEPTIONS", "warning.prj_section_overwrite"),
                                                                LangText("EXCEPTIONS", "warning"),

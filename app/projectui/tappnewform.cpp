@@ -4,6 +4,7 @@
 #include "dialogbuttons.h"
 #include "langtext.h"
 #include "projectedition.h"
+#include "projectnames.h"
 #include "qt/guardedslot.h"
 #include "qt/prompts.h"
 
@@ -15,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAppNewForm::TAppNewForm(QWidget* parent) : QDialog(parent)
+TAppNewForm::TAppNewForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("AppNewForm");
     setWindowTitle("New project");
@@ -34,6 +35,8 @@ TAppNewForm::TAppNewForm(QWidget* parent) : QDialog(parent)
     AppProjectDescription = new QPlainTextEdit(this);
     AppProjectDescription->setObjectName("AppProjectDescription");
     AppProjectDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RefuseDoubleQuotes(AppProjectName);
+    RefuseDoubleQuotes(AppProjectDescription);
 
     auto* grid = new QGridLayout;
     grid->addWidget(AppFileNameLabel, 0, 0);

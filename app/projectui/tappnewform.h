@@ -3,7 +3,7 @@
 // The new-project dialog: file name, folder, project name and description of a new project. Its
 // save dialog also serves Save as.
 
-#include <QDialog>
+#include "tdialogbase.h"
 #include <QString>
 
 #include <optional>
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TAppNewForm : public QDialog {
+class TAppNewForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TAppNewForm(QWidget* parent = nullptr);

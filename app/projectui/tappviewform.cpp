@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TAppViewForm::TAppViewForm(QWidget* parent) : QDialog(parent)
+TAppViewForm::TAppViewForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("AppViewForm");
     setWindowTitle("Project information");

@@ -3,7 +3,7 @@
 // The project information dialog: the header record and the modification history of the open
 // project, with the details of the chosen entry.
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class AppProjectBase;
 class QComboBox;
@@ -17,7 +17,7 @@ namespace plat {
 class TreeList;
 }
 
-class TAppViewForm : public QDialog {
+class TAppViewForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TAppViewForm(QWidget* parent = nullptr);

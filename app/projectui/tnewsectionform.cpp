@@ -4,6 +4,7 @@
 #include "deviceconfigproject.h"
 #include "dialogbuttons.h"
 #include "langtext.h"
+#include "projectnames.h"
 #include "qt/guardedslot.h"
 
 #include <QHBoxLayout>
@@ -12,13 +13,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TNewSectionForm::TNewSectionForm(QWidget* parent) : QDialog(parent)
+TNewSectionForm::TNewSectionForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("NewSectionForm");
     setWindowTitle("New section");
     NewSectionTypLabel = new QLabel("Name", this);
     NewSectionName = new QLineEdit(this);
     NewSectionName->setObjectName("NewSectionName");
+    RefuseDoubleQuotes(NewSectionName);
     DialogButtons buttons = MakeDialogButtons(this);
     ButtonOK = buttons.ok;
     ButtonCancel = buttons.cancel;

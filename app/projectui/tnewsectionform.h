@@ -3,7 +3,7 @@
 // The new-section dialog: the name of a new multinet group, daisy-chain group, sub-project or
 // main project. The caller sets the kind asked for before showing it.
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TNewSectionForm : public QDialog {
+class TNewSectionForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TNewSectionForm(QWidget* parent = nullptr);

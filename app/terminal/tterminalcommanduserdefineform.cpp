@@ -36,7 +36,7 @@ QString MenuText(const std::string& name)
 
 } // namespace
 
-TTerminalCommandUserDefineForm::TTerminalCommandUserDefineForm(QWidget* parent) : QDialog(parent)
+TTerminalCommandUserDefineForm::TTerminalCommandUserDefineForm(QWidget* parent) : TDialogBase(parent)
 {
     TerminalCommandUserDefineForm = this;
     setObjectName("TerminalCommandUserDefineForm");

@@ -6,7 +6,7 @@
 #include "qt/prompts.h"
 #include "usercommandfile.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ class QPushButton;
 class QTableWidget;
 class TTerminalCommandUserDefineNewForm;
 
-class TTerminalCommandUserDefineForm : public QDialog {
+class TTerminalCommandUserDefineForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TTerminalCommandUserDefineForm(QWidget* parent = nullptr);

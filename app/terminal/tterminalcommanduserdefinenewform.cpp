@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kSection = "TERMINAL_CMD_DEF_NEW";
 } // namespace
 
-TTerminalCommandUserDefineNewForm::TTerminalCommandUserDefineNewForm(QWidget* parent) : QDialog(parent)
+TTerminalCommandUserDefineNewForm::TTerminalCommandUserDefineNewForm(QWidget* parent) : TDialogBase(parent)
 {
     TerminalCommandUserDefineNewForm = this;
     setObjectName("TerminalCommandUserDefineNewForm");

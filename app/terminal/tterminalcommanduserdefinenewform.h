@@ -3,14 +3,14 @@
 // that appends a character to the text. Its opener fills the two edits and reads them after OK. A name
 // or text that the user-command file could not hold is refused with a message. One instance lives for
 // the program run.
-#include <QDialog>
+#include "tdialogbase.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TTerminalCommandUserDefineNewForm : public QDialog {
+class TTerminalCommandUserDefineNewForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TTerminalCommandUserDefineNewForm(QWidget* parent = nullptr);

@@ -2,10 +2,10 @@
 
 #include "langreader.h"
 #include "langtext.h"
+#include "posix/regularfile.h"
 #include "qt/cursorguard.h"
 #include "qt/guardedslot.h"
 #include "qt/imagelist.h"
-#include "qt/inifile.h"
 #include "qt/rtfreader.h"
 #include "qt/rtfwriter.h"
 #include "qt/textprinter.h"
@@ -15,6 +15,8 @@
 #include "tterminalcmdexecuteform.h"
 #include "tterminalcommanduserdefineform.h"
 #include "tterminaloptionsform.h"
+#include "uifont.h"
+#include "usercommandfile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,12 +32,15 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 std::atomic<TTerminalForm*> TTerminalForm::receiver_{nullptr};
 
@@ -122,6 +127,8 @@ TTerminalForm::TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options,
 {
     setObjectName("TerminalForm");
     setAttribute(Qt::WA_DeleteOnClose);
+    // Its controls are placed in pixels.
+    UseUiFont(*this);
     resize(640, 420);
     printerPortTest = [] { return !plat::TextPrinter::DefaultPrinterName().isEmpty(); };
     TerminalOpenDialog = {QString(), "Terminal file|*.QTF", "QTF", "Default.qtf", QString(), true, false};
@@ -236,6 +243,7 @@ void TTerminalForm::BuildControls()
     TerminalRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TerminalRichEdit->setEnabled(false);
     TerminalRichEdit->installEventFilter(this);
+    TerminalRichEdit->document()->setMaximumBlockCount(kMaxLogLines);
     connect(TerminalRichEdit, &QTextEdit::textChanged, this, [this] { TerminalRichEditChange(); });
 
     TerminalCommandLineLabel = new QLabel(this);
@@ -362,20 +370,47 @@ void TTerminalForm::TerminalNotificationCallback(const NotificationMsgBase* mess
     if (!msg || !form)
         return;
     const std::lock_guard lock(form->pendingLock);
+    // A queue the window cannot drain in time keeps its newest messages.
+    if (form->pendingMessages.size() >= kMaxPendingMessages) {
+        if (form->pendingMessages.front().Matches(NOTIFY_DEVICE_TRAFFIC))
+            ++form->skippedFrames_;
+        form->pendingMessages.pop_front();
+    }
     form->pendingMessages.push_back(*msg);
 }
 
 void TTerminalForm::TerminalTimerTimer()
 {
     TerminalTimer->stop();
-    std::vector<NotificationMsgDXR> messages;
+    std::deque<NotificationMsgDXR> messages;
+    size_t skipped = 0;
     {
         const std::lock_guard lock(pendingLock);
         messages.swap(pendingMessages);
+        skipped = std::exchange(skippedFrames_, 0);
     }
-    // No events are processed while draining: nothing may run into the window halfway.
-    for (const NotificationMsgDXR& message : messages)
-        plat::RunGuarded([&] { DisplayTerminalMessage(message); });
+    // Lines that never reached the log still count in its numbering.
+    droppedLines_ += int(std::min<size_t>(skipped, size_t(INT_MAX / 2)));
+    if (!messages.empty()) {
+        const int shown = TerminalLog::LineCount(*TerminalRichEdit);
+        draining_ = true;
+        appendedInDrain_ = 0;
+        {
+            // No events are processed while draining: nothing may run into the window halfway. The
+            // log trims its top once, at the end of the edit.
+            QTextCursor edit(TerminalRichEdit->document());
+            edit.beginEditBlock();
+            for (const NotificationMsgDXR& message : messages)
+                plat::RunGuarded([&] { DisplayTerminalMessage(message); });
+            edit.endEditBlock();
+        }
+        draining_ = false;
+        droppedLines_ += std::max(0, shown + appendedInDrain_ - TerminalLog::LineCount(*TerminalRichEdit));
+        if (appendedInDrain_ > 0) {
+            ScrollToEnd();
+            TerminalRichEditChange();
+        }
+    }
     TerminalTimer->start();
 }
 
@@ -394,21 +429,45 @@ void TTerminalForm::DisplayTerminalMessage(const NotificationMsgDXR& message)
 
 void TTerminalForm::AppendFrameLine(int direction, const std::string& text)
 {
-    const int before = TerminalLog::LineCount(*TerminalRichEdit);
+    const int shown = TerminalLog::LineCount(*TerminalRichEdit);
     const int panel = direction == kTransmit ? 9 : 8;
     host_.SetStatusPanel(panel, direction == kTransmit ? "Tx" : "Rx");
     TerminalLog::AppendLine(*TerminalRichEdit,
-                            TerminalLog::Latin(options_.FormatTerminalLine(direction, before + 1, text)),
+                            TerminalLog::Latin(options_.FormatTerminalLine(direction, droppedLines_ + shown + 1, text)),
                             options_.DirectionFont(direction));
+    if (draining_) {
+        ++appendedInDrain_;
+    } else {
+        // A full log dropped its first line.
+        if (TerminalLog::LineCount(*TerminalRichEdit) <= shown)
+            ++droppedLines_;
+        ScrollToEnd();
+        TerminalRichEditChange();
+    }
+    host_.SetStatusPanel(panel, QString());
+}
+
+void TTerminalForm::ScrollToEnd()
+{
     QScrollBar* bar = TerminalRichEdit->verticalScrollBar();
     bar->setValue(bar->maximum());
-    host_.SetStatusPanel(panel, QString());
+}
+
+int TTerminalForm::LogLineCount() const
+{
+    return droppedLines_ + TerminalLog::LineCount(*TerminalRichEdit);
+}
+
+void TTerminalForm::ResetLog()
+{
+    droppedLines_ = 0;
+    TerminalRichEditChange();
 }
 
 void TTerminalForm::TerminalRichEditChange()
 {
     if (!closed_)
-        host_.SetLineCount(QString::number(TerminalLog::LineCount(*TerminalRichEdit)));
+        host_.SetLineCount(QString::number(LogLineCount()));
 }
 
 // --- Sending ---
@@ -527,15 +586,13 @@ void TTerminalForm::TerminalSendUserCommandExecute()
         return;
     TerminalSendUserCommand->setEnabled(false);
     try {
-        const plat::IniFile file(UserCommandFile::Resolve(userCommands_.CurrentPath()));
-        if (file.SectionExists(UserCommandFile::kSection)) {
-            const std::vector<std::string> names = file.ReadSection(UserCommandFile::kSection);
-            const QList<QAction*> items = userCommands_.UserCommandPopupMenu->actions();
-            // The menu holds the file's names in file order; a name without an entry ends the sending.
-            for (size_t i = 0; i < names.size() && i < size_t(items.size()); ++i)
-                if (items[qsizetype(i)]->isChecked())
-                    SendTerminalFrame(file.ReadString(UserCommandFile::kSection, names[i], std::string()));
-        }
+        // The list as the menu was built from it; an unchanged file is not read again.
+        const std::vector<UserCommand> commands = UserCommandFile::Read(userCommands_.CurrentPath());
+        const QList<QAction*> items = userCommands_.UserCommandPopupMenu->actions();
+        // The menu holds the file's names in file order; a name without an entry ends the sending.
+        for (size_t i = 0; i < commands.size() && i < size_t(items.size()); ++i)
+            if (items[qsizetype(i)]->isChecked())
+                SendTerminalFrame(commands[i].command);
     } catch (...) {}
     TerminalSendUserCommand->setEnabled(true);
 }
@@ -569,12 +626,37 @@ void TTerminalForm::TerminalLoadFileExecute()
     if (!chosen)
         return;
     TerminalOpenDialog.fileName = *chosen;
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
+    auto tell = [&](const char* key, plat::MessageIcon icon, const QString& extra = QString()) {
+        QString text = LangText(kSection, key).arg(*chosen);
+        if (!extra.isEmpty())
+            text = text.arg(extra);
+        plat::Prompts::Current().Message(text,
+                                         LangText("EXCEPTIONS", icon == plat::MessageIcon::Error ? "error" : "warning"),
+                                         icon, plat::MessageButtons::Ok);
+    };
+    // Only a regular file of a bounded size is read: a pipe or device picked in the dialog would block.
+    std::string content;
+    switch (plat::ReadRegularFile(chosen->toLocal8Bit().toStdString(), kMaxLogFileBytes, content)) {
+    case plat::ReadFileResult::Read:
+        break;
+    case plat::ReadFileResult::NotRegular:
+        tell("error_load_log_no_file", plat::MessageIcon::Error);
         return;
-    plat::RtfReader::Read(file.readAll(), *TerminalRichEdit->document());
+    case plat::ReadFileResult::TooLarge:
+        tell("error_load_log_too_large", plat::MessageIcon::Error, QString::number(kMaxLogFileBytes >> 20));
+        return;
+    default:
+        tell("error_load_log_unreadable", plat::MessageIcon::Error);
+        return;
+    }
+    QTextDocument& document = *TerminalRichEdit->document();
+    const bool wellFormed = plat::RtfReader::Read(QByteArray(content.data(), qsizetype(content.size())), document);
+    document.setMaximumBlockCount(kMaxLogLines);
+    ResetLog();
     TerminalRichEdit->setFocus();
-    TerminalRichEdit->document()->setModified(false);
+    document.setModified(false);
+    if (!wellFormed && !content.empty())
+        tell("warning_load_log_damaged", plat::MessageIcon::Warning);
 }
 
 void TTerminalForm::TerminalSaveAsExecute()
@@ -600,8 +682,13 @@ void TTerminalForm::TerminalSaveAsExecute()
 void TTerminalForm::TerminalClearExecute()
 {
     TerminalRichEdit->clear();
-    const std::lock_guard lock(pendingLock);
-    pendingMessages.clear();
+    TerminalRichEdit->document()->setMaximumBlockCount(kMaxLogLines);
+    {
+        const std::lock_guard lock(pendingLock);
+        pendingMessages.clear();
+        skippedFrames_ = 0;
+    }
+    ResetLog();
 }
 
 void TTerminalForm::TerminalOptionsExecute()
@@ -653,6 +740,9 @@ void TTerminalForm::InitFormWithActualLanguageExecute()
             TerminalDeviceCmdKMVActivationSpeedButton->setToolTip(Description("action_cmd_kmv_start_dis"));
             TerminalDeviceCmdKMVDeactivationSpeedButton->setToolTip(Description("action_cmd_kmv_stop_dis"));
         }
+        // The command line starts after its label, whose text has just changed.
+        if (isVisible())
+            FormResize();
     } catch (...) {}
 }
 

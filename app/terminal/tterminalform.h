@@ -5,7 +5,9 @@
 //
 // Frames reach it through the notification hub on whatever thread posts them: the callback only
 // copies each message into pendingMessages under pendingLock; a 200 ms timer on the GUI thread takes
-// the list over and writes the lines. Lock order: the hub's lock, then pendingLock.
+// the list over and writes the lines in one edit of the log. Lock order: the hub's lock, then
+// pendingLock. A device may stream for hours: the log keeps its last kMaxLogLines lines and the
+// queue its last kMaxPendingMessages messages, the oldest go; line numbers count on over them.
 #include "notificationbase.h"
 #include "qt/prompts.h"
 
@@ -13,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -46,6 +49,11 @@ void SetTerminalActionCaptions(const std::function<QAction*(const QString& name)
 class TTerminalForm : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kMaxLogLines = 20000;
+    static constexpr size_t kMaxPendingMessages = 20000;
+    // A log file larger than this is not loaded.
+    static constexpr size_t kMaxLogFileBytes = 32u << 20;
+
     // The dialogs are borrowed: the program keeps one of each for the whole run. Registers with the
     // notification hub when there is one.
     TTerminalForm(TerminalHost& host, TTerminalOptionsForm& options, TTerminalCommandUserDefineForm& userCommands,
@@ -134,6 +142,11 @@ private:
     void SendGuarded(QAction* action, const std::string& payload);
     void AppendFrameLine(int direction, const std::string& text);
     void TerminalRichEditChange();
+    // The log's lines, those dropped from its top included.
+    int LogLineCount() const;
+    // Begins the line count again, for a log cleared or loaded.
+    void ResetLog();
+    void ScrollToEnd();
     void FactoryDefaultResetTimer();
     // Leaves the hub; from then on no callback reaches this window.
     void Unsubscribe();
@@ -143,7 +156,14 @@ private:
     TTerminalCommandUserDefineForm& userCommands_;
 
     std::mutex pendingLock;
-    std::vector<NotificationMsgDXR> pendingMessages;
+    std::deque<NotificationMsgDXR> pendingMessages;
+    // Frames dropped from a full queue since the last drain (under pendingLock).
+    size_t skippedFrames_ = 0;
+    // Lines dropped from the top of the log since it was cleared or loaded.
+    int droppedLines_ = 0;
+    // Inside a drain the lines go in as one edit: the log is laid out and scrolled once.
+    bool draining_ = false;
+    int appendedInDrain_ = 0;
     bool firstPaint = true;
     int historyTag = 0;
     bool registered_ = false;

@@ -74,7 +74,7 @@ private:
 } // namespace
 
 TTerminalOptionsForm::TTerminalOptionsForm(const TerminalOptionKeys& keys, uint8_t edition, QWidget* parent)
-    : QDialog(parent), keys_(keys), edition_(edition)
+    : TDialogBase(parent), keys_(keys), edition_(edition)
 {
     TerminalOptionsForm = this;
     setObjectName("TerminalOptionsForm");

@@ -5,7 +5,7 @@
 // settings keys and shows a two-line sample as they are edited. One instance lives for the program run.
 #include "terminaloptionstore.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 #include <string>
 
@@ -20,7 +20,7 @@ class QRadioButton;
 class QTabWidget;
 class QTextEdit;
 
-class TTerminalOptionsForm : public QDialog {
+class TTerminalOptionsForm : public TDialogBase {
     Q_OBJECT
 public:
     // Reads the three keys (writing every missing value's default); the sample stays undrawn meanwhile.

@@ -9,6 +9,10 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -21,6 +25,48 @@ const std::string kHeader = std::string("[") + kSection + "]\r\n";
 QString Native(const std::string& path)
 {
     return QString::fromLocal8Bit(path.c_str());
+}
+
+// What the file held when it was last read or written. The dialog, the menu and the terminal all ask
+// for the list; an unchanged file is not read again.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+struct ReadCache {
+    std::string file;
+    FileStamp stamp;
+    std::vector<UserCommand> commands;
+};
+
+ReadCache& Cache()
+{
+    static ReadCache cache;
+    return cache;
+}
+
+std::optional<FileStamp> Stamp(const std::string& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+void Remember(const std::string& file, const std::vector<UserCommand>& commands)
+{
+    if (const std::optional<FileStamp> stamp = Stamp(file))
+        Cache() = {file, *stamp, commands};
+    else
+        Cache() = {};
 }
 
 } // namespace
@@ -55,9 +101,14 @@ std::string Resolve(const std::string& path)
 
 std::vector<UserCommand> Read(const std::string& path)
 {
+    const std::string file = Resolve(path);
+    const std::optional<FileStamp> stamp = Stamp(file);
+    if (stamp && Cache().file == file && Cache().stamp == *stamp)
+        return Cache().commands;
     std::vector<UserCommand> commands;
-    for (auto& [name, command] : plat::IniFile(Resolve(path)).ReadSectionValues(kSection))
-        commands.push_back({name, command});
+    for (auto& [name, command] : plat::IniFile(file).ReadSectionValues(kSection))
+        commands.push_back({std::move(name), std::move(command)});
+    Remember(file, commands);
     return commands;
 }
 
@@ -66,16 +117,19 @@ bool Load(const std::string& path, std::vector<UserCommand>& commands)
     const std::string file = Resolve(path);
     if (file.empty())
         return false;
-    QFile readable(Native(file));
-    if (!readable.open(QIODevice::ReadOnly)) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
         // Only a missing file is made anew; one that exists but cannot be read stays as it is.
-        if (readable.exists())
+        if (errno != ENOENT)
             return false;
         QSaveFile created(Native(file));
         const std::string content = kHeader + "Version=V\r\n";
         if (!created.open(QIODevice::WriteOnly) ||
             created.write(content.data(), qint64(content.size())) != qint64(content.size()) || !created.commit())
             return false;
+    } else if (!S_ISREG(info.st_mode) || ::access(file.c_str(), R_OK) != 0) {
+        // A folder, device or pipe is never opened: a pipe would block the program.
+        return false;
     }
     commands = Read(path);
     return true;
@@ -103,17 +157,23 @@ bool Save(const std::string& path, const std::vector<UserCommand>& commands)
     temp.close();
     if (!headerWritten)
         return fail();
+    // One write of the whole list: the file is not rewritten once per command.
+    std::vector<std::pair<std::string, std::string>> entries;
+    entries.reserve(commands.size());
+    for (const UserCommand& c : commands)
+        if (c.name.find_first_not_of(" \t") != std::string::npos)
+            entries.emplace_back(c.name, "\"" + c.command + "\"");
     plat::IniFile ini(tempPath);
-    for (const UserCommand& c : commands) {
-        if (c.name.find_first_not_of(" \t") == std::string::npos)
-            continue;
-        if (!ini.WriteString(kSection, c.name, "\"" + c.command + "\""))
-            return fail();
-    }
+    if (!ini.WriteStrings(kSection, entries))
+        return fail();
     std::error_code error;
     std::filesystem::rename(tempPath, file, error);
     if (error)
         return fail();
+    std::vector<UserCommand> written;
+    for (auto& [name, command] : ini.ReadSectionValues(kSection))
+        written.push_back({std::move(name), std::move(command)});
+    Remember(file, written);
     return true;
 }
 

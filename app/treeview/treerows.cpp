@@ -256,8 +256,9 @@ TreeRowTexts TreeRows::Make(const Parameter& parameter, TreeDisplayFormat format
         row.standard = ValueText(parameter, standard, format);
         row.actual = ValueText(parameter, actual, format);
     } else {
-        row.standard = Latin1(standardText);
-        row.actual = Latin1(actualText);
+        // A string fills its field with NULs: it ends at the first.
+        row.standard = Latin1(standardText.substr(0, standardText.find('\0')));
+        row.actual = Latin1(actualText.substr(0, actualText.find('\0')));
     }
     if (actual < minimum || actual > maximum) {
         if (numeric)

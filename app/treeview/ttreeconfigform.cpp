@@ -4,6 +4,7 @@
 #include "langtext.h"
 #include "qt/cursorguard.h"
 #include "qt/imagelist.h"
+#include "qt/settingsstore.h"
 #include "qt/treelist.h"
 #include "qt/wincolor.h"
 #include "ttreeconfigoptionsform.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -82,6 +84,8 @@ TTreeConfigForm::TTreeConfigForm(TTreeConfigOptionsForm& options, TTreeConfigPar
     layout->setContentsMargins(0, 0, 0, 0);
     ParameterTree = new plat::TreeList(this);
     ParameterTree->setObjectName("ParameterTree");
+    connect(ParameterTree->header(), &QHeaderView::sectionResized, this, &TTreeConfigForm::NameColumnResized);
+    ParameterTree->header()->viewport()->installEventFilter(this);
     ParameterTree->SetGridLines(true, true);
     layout->addWidget(ParameterTree);
 
@@ -269,6 +273,13 @@ void TTreeConfigForm::InitFormWithActualLanguageExecute()
 
 void TTreeConfigForm::ShareColumnWidths()
 {
+    const bool wasSizing = sizing_;
+    sizing_ = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{sizing_, wasSizing};
     const TreeColumns columns = options_.Columns();
     const int count = ParameterTree->ColumnCount();
     const int addressColumn = columns.Index(TreeColumns::Address);
@@ -282,6 +293,12 @@ void TTreeConfigForm::ShareColumnWidths()
 
 void TTreeConfigForm::DisplayFormExecute()
 {
+    // Every width set here is the program's, not the user's.
+    sizing_ = true;
+    struct EndSizing {
+        bool& flag;
+        ~EndSizing() { flag = false; }
+    } endSizing{sizing_};
     ParameterTree->ClearItemPictures();
     ParameterTree->ClearLabelPictures();
     ParameterTree->Clear();
@@ -314,8 +331,48 @@ void TTreeConfigForm::DisplayFormExecute()
         ParameterTree->SetItemPicture(row, ConfigTreeImageList->Image(0));
         DisplayParameterInConfigTree(parameter, row, true);
     }
-    for (int column = 0; column < ParameterTree->ColumnCount(); ++column)
+    for (int column = 1; column < ParameterTree->ColumnCount(); ++column)
         ParameterTree->CalcOptimalColumnWidth(column);
+    int width = NameContentWidth();
+    if (!widthKey_.empty()) {
+        plat::SettingsStore store;
+        if (store.OpenKey(widthKey_, false) && store.ValueExists(widthValueName_))
+            width = std::max(50, store.ReadInteger(widthValueName_).value_or(width));
+        store.CloseKey();
+    }
+    ParameterTree->SetColumnWidth(0, width);
+    ShareColumnWidths();
+}
+
+void TTreeConfigForm::SetNameWidthSetting(const std::string& key, const std::string& valueName)
+{
+    widthKey_ = key;
+    widthValueName_ = valueName;
+}
+
+int TTreeConfigForm::NameContentWidth() const
+{
+    const QFontMetrics fm(ParameterTree->font());
+    const int pictures = 2 * (ParameterTree->iconSize().width() > 0 ? ParameterTree->iconSize().width() : 16) + 8;
+    int widest = 0;
+    for (int row = 0; row < ParameterTree->Count(); ++row) {
+        const int level = ParameterTree->Level(row);
+        if (level < 3)
+            widest = std::max(widest, ParameterTree->indentation() * (level + 1) + pictures +
+                                          fm.horizontalAdvance(ParameterTree->CellText(row, 0)) + 12);
+    }
+    return std::max(200, widest);
+}
+
+void TTreeConfigForm::NameColumnResized(int column, int, int newWidth)
+{
+    // Only the user's drag on the header counts; the view sizes its sections itself too.
+    if (column != 0 || sizing_ || !dragging_ || widthKey_.empty())
+        return;
+    plat::SettingsStore store;
+    if (store.OpenKey(widthKey_, true))
+        store.WriteInteger(widthValueName_, newWidth);
+    store.CloseKey();
 }
 
 void TTreeConfigForm::InitConfigTreeExecute(const VlCfgConfigLayout* layout)
@@ -451,6 +508,17 @@ void TTreeConfigForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TTreeConfigForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ParameterTree->header()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            dragging_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            dragging_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TTreeConfigForm::event(QEvent* event)

@@ -47,6 +47,11 @@ public:
     void SetLayout(const VlCfgConfigLayout* layout) { layout_ = layout; }
     const VlCfgConfigLayout* Layout() const { return layout_; }
     void SetLook(const TreeLook& look) { look_ = look; }
+    // Where the width the user gives the Parameter column is kept (a settings key and value name);
+    // without one, and until the user sets one, the names of the first levels decide it.
+    void SetNameWidthSetting(const std::string& key, const std::string& valueName);
+    // The width that shows the names of the first three levels whole.
+    int NameContentWidth() const;
     const TreeLook& Look() const { return look_; }
 
     // Fills one row for the parameter; with build the options' format applies and a structure gets
@@ -101,11 +106,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<QAction*> FormatActions() const;
     void SetEditing(bool formats, bool change);
     void ShareColumnWidths();
+    void NameColumnResized(int column, int oldWidth, int newWidth);
     void ExpandMarked(const QColor& color);
     const Parameter* RowParameter(int row) const;
     // The parameter a row shows, top-level rows included.
@@ -119,4 +126,9 @@ private:
     std::vector<std::pair<int, const Parameter*>> topRows_;
     TreeLook look_;
     bool shown_ = false;
+    std::string widthKey_, widthValueName_;
+    // Set while the program itself sizes the columns.
+    bool sizing_ = false;
+    // While the mouse is down on the header.
+    bool dragging_ = false;
 };

@@ -18,7 +18,7 @@ const char* const FormatKeys[] = {"data_format_dec", "data_format_hex", "data_fo
                                   "data_format_data_spec"};
 } // namespace
 
-TTreeConfigOptionsForm::TTreeConfigOptionsForm(QWidget* parent) : QDialog(parent)
+TTreeConfigOptionsForm::TTreeConfigOptionsForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("TreeConfigOptionsForm");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);

@@ -5,7 +5,7 @@
 
 #include "treerows.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class TTreeConfigForm;
 
-class TTreeConfigOptionsForm : public QDialog {
+class TTreeConfigOptionsForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TTreeConfigOptionsForm(QWidget* parent = nullptr);

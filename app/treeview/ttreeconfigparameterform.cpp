@@ -37,7 +37,7 @@ QString Decimal(int64_t value)
 
 } // namespace
 
-TTreeConfigParameterForm::TTreeConfigParameterForm(QWidget* parent) : QDialog(parent)
+TTreeConfigParameterForm::TTreeConfigParameterForm(QWidget* parent) : TDialogBase(parent)
 {
     setObjectName("TreeConfigParameterForm");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint);

@@ -7,7 +7,7 @@
 
 #include "treerows.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
 
 class QAction;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 class QToolButton;
 class TTreeConfigForm;
 
-class TTreeConfigParameterForm : public QDialog {
+class TTreeConfigParameterForm : public TDialogBase {
     Q_OBJECT
 public:
     using Parameter = VlCfgConfigLayout::Parameter;

@@ -107,7 +107,7 @@ int ExecShown(QDialog& dialog, plat::CursorGuard& cursor)
 } // namespace
 
 TKMVValueViewerForm::TKMVValueViewerForm(const std::string& viewerKey, uint8_t edition, QWidget* parent)
-    : QDialog(parent), viewerKey_(viewerKey), edition_(edition)
+    : TDialogBase(parent), viewerKey_(viewerKey), edition_(edition)
 {
     TKMVValueViewerForm* none = nullptr;
     current_.compare_exchange_strong(none, this);
@@ -215,7 +215,9 @@ QToolButton* TKMVValueViewerForm::AddToolButton(const char* name, QAction* actio
     button->setObjectName(name);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFixedSize(58, 45);
+    // As wide as its caption needs in the current language, never narrower than the design's 58.
+    button->setFixedHeight(45);
+    button->setMinimumWidth(58);
     button->setIconSize(QSize(30, 25));
     button->setText(action->text());
     ViewerValueGraphicImageList->Bind(button, imageIndex);

@@ -5,7 +5,8 @@
 #include "tzeb_graph.h"
 #include "viewersettings.h"
 
-#include <QDialog>
+#include "tdialogbase.h"
+
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -39,7 +40,7 @@ class ImageList;
 // value and appends the point under "graph-lock"; the GUI thread takes the points in one exchange and
 // trims, scales and draws outside the lock: on its 50 ms timer, and, so that a value shows while it is
 // new, one frame after the first point that found the list empty.
-class TKMVValueViewerForm : public QDialog {
+class TKMVValueViewerForm : public TDialogBase {
     Q_OBJECT
 public:
     static constexpr const char* kNotificationName = "KMVGraphicValueViewer";

@@ -97,7 +97,7 @@ void ViewerColorPanel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 TKMVViewerOptionsForm::TKMVViewerOptionsForm(const std::string& viewerKey, QWidget* parent)
-    : QDialog(parent), viewerKey_(viewerKey)
+    : TDialogBase(parent), viewerKey_(viewerKey)
 {
     KMVViewerOptionsForm = this;
     setObjectName("KMVViewerOptionsForm");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "tdialogbase.h"
 #include <QLabel>
 
 #include <cstdint>
@@ -34,7 +34,7 @@ private:
 // The position viewer's options: the settings under the viewer key shown in controls and stored back
 // when the viewer asks after OK. The axis ranges and autoscale flags travel through invisible controls
 // and are written back as they were read.
-class TKMVViewerOptionsForm : public QDialog {
+class TKMVViewerOptionsForm : public TDialogBase {
     Q_OBJECT
 public:
     explicit TKMVViewerOptionsForm(const std::string& viewerKey, QWidget* parent = nullptr);

@@ -36,7 +36,8 @@ typedef struct TSERIALFRAME_SETTINGS {
 
 /* Progress, identification texts, questions and cancel. text is valid only during the call (state 71: a
    block of bytes that may hold zeros). *answer is 0 on entry; 1 cancels; in state 81, 2 reports a
-   difference. kind is always 2. */
+   difference. kind is always 2. State 8 comes before the error of an image line that is no usable
+   record: text is the image file's path, value1 its line number (from 1); its answer is not asked. */
 typedef void (*BOOT_PROGRESS_CALLBACK)(const char* text, uint8_t state, int32_t kind, uint8_t* answer, uint32_t value1,
                                        uint32_t value2);
 

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -174,6 +175,14 @@ void BOOT::CheckBootRate() const
     const uint32_t rate = Set().bootRate;
     if (RateSwitchCommand(rate).empty() || !plat::IsSupportedBaudRate(rate / 100 * 100))
         throw TCOMM_EXPN{kCommBaudRate};
+}
+
+void BOOT::FailAtLine(uint8_t code, const std::string& path, uint32_t line)
+{
+    // The caller's answer cannot undo the error.
+    Ask(8, path, line, 0);
+    Fail(code);
+    std::abort(); // Fail throws; this only tells the compiler
 }
 
 std::string BOOT::Exchange(TSERIALFRAME& frame, const std::string& text, uint32_t reads)
@@ -351,17 +360,28 @@ void BOOT::RunScript(int n)
             Notify(6, position - base - block, limit - base, answer);
             step = kReceive;
             break;
-        case kReceive:
+        case kReceive: {
             --attempts;
-            answer = frame.ReceiveFrame(FrameReads());
-            if (StartsWithAck(answer))
+            // A corrupted answer is no acknowledgement: the command goes once more, then the run fails
+            // with the transmission error.
+            bool corrupted = false;
+            try {
+                answer = frame.ReceiveFrame(FrameReads());
+            } catch (const TSERIALFRAME_EXPN&) {
+                answer.clear();
+                corrupted = true;
+            }
+            if (!corrupted && StartsWithAck(answer))
                 step = kNextEntry;
             else if (attempts > 0) {
                 --attempts;
                 step = kSend;
-            } else
+            } else if (corrupted)
+                throw TSERIALFRAME_EXPN{1};
+            else
                 Fail(kBootNoAcknowledge);
             break;
+        }
         case kWriteBlock:
         case kWriteBlock2:
             if (position >= limit) {

@@ -34,6 +34,8 @@ public:
     void Notify(uint8_t state, uint32_t value1 = 0, uint32_t value2 = 0, const std::string& text = {});
     // Throws the procedure's error kind.
     [[noreturn]] virtual void Fail(uint8_t code) const = 0;
+    // Names the image file and the line that is no usable record (state 8), then fails with code.
+    [[noreturn]] void FailAtLine(uint8_t code, const std::string& path, uint32_t line);
 
 protected:
     // Character waits of the boot protocol, per read.

@@ -133,12 +133,14 @@ void BOOT_DATA_SET::LoadImages(BOOT& boot, const std::string& path, ImageKind ki
 
     bool header = false, data = false, end = false, recordRead = false;
     std::string line;
+    uint32_t number = 0;
     while (std::getline(in, line)) {
+        ++number;
         // A longer line would be cut into a different record.
         if (line.size() >= 255)
-            boot.Fail(kBootBadRecord);
+            boot.FailAtLine(kBootBadRecord, path, number);
         if (!srecord::ChecksumOk(line))
-            boot.Fail(kBootRecordChecksum);
+            boot.FailAtLine(kBootRecordChecksum, path, number);
         const int type = srecord::Type(line);
         if (type == 0) {
             if (header || recordRead)
@@ -180,7 +182,7 @@ void BOOT_DATA_SET::LoadImages(BOOT& boot, const std::string& path, ImageKind ki
             if (data)
                 end = true;
         } else if (!(header && data && end)) {
-            boot.Fail(kBootBadRecord);
+            boot.FailAtLine(kBootBadRecord, path, number);
         }
     }
     // An image without its header, data or end record is incomplete.

@@ -51,7 +51,20 @@ uint32_t ByteCount(const std::string& line)
 
 bool ChecksumOk(const std::string& line)
 {
+    // A CR of a CR LF file stays in the line.
+    const size_t length = !line.empty() && line.back() == '\r' ? line.size() - 1 : line.size();
+    if (length < 4)
+        return false;
+    for (size_t i = 2; i < length; ++i)
+        if (DigitValue(line[i]) < 0)
+            return false;
     const uint32_t count = ByteCount(line);
+    if (length != 4 + 2 * size_t(count))
+        return false;
+    const int type = Type(line);
+    const uint32_t minimum = type == 2 || type == 8 ? 4 : (type == 3 || type == 7 ? 5 : (type >= 0 ? 3 : 1));
+    if (count < minimum)
+        return false;
     uint32_t sum = 0;
     for (uint32_t i = 0; i < count; ++i)
         sum += Hex(line, 2 + 2 * i, 2);

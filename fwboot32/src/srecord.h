@@ -11,7 +11,10 @@ namespace fwboot::srecord {
 uint32_t Hex(const std::string& line, size_t pos, size_t digits);
 // The byte count field (characters 3 and 4).
 uint32_t ByteCount(const std::string& line);
-// The count byte and the following count - 1 bytes add up with the checksum byte to 0xFF.
+// A whole, well-formed line: a type field of two characters, then the count byte and exactly count
+// bytes as hexadecimal digits and nothing else (one CR at the end excepted), a record's count covering
+// its address and checksum, and the count byte and the following count - 1 bytes adding up with the
+// checksum byte to 0xFF. A line cut short or carrying anything more fails.
 bool ChecksumOk(const std::string& line);
 // 0..9 for "S<digit>" or "s<digit>", -1 for anything else.
 int Type(const std::string& line);

@@ -70,13 +70,7 @@ void TSERIALFRAME::Send(const std::string& text)
     for (uint8_t c : prefix_)
         if (c)
             frame += char(c);
-    if (addressMode_ == 1) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%02u", unsigned(address_));
-        frame += buf;
-    } else if (addressMode_ == 2) {
-        frame += "S" + std::to_string(address_);
-    }
+    frame += AddressText();
     frame += body;
     for (uint8_t c : postfix_)
         if (c)
@@ -87,13 +81,32 @@ void TSERIALFRAME::Send(const std::string& text)
     TCOMM_32::Send(frame);
 }
 
+std::string TSERIALFRAME::AddressText() const
+{
+    char buf[16];
+    if (addressMode_ == 1)
+        std::snprintf(buf, sizeof buf, "%02u", unsigned(address_));
+    else if (addressMode_ == 2)
+        std::snprintf(buf, sizeof buf, "S%u", unsigned(address_));
+    else
+        return {};
+    return buf;
+}
+
 std::string TSERIALFRAME::ReceiveFrame(uint32_t reads, uint8_t, uint8_t)
 {
     const uint8_t start = prefix_[2] ? prefix_[2] : (prefix_[1] ? prefix_[1] : prefix_[0]);
     const uint8_t end = postfix_[0] ? postfix_[0] : (postfix_[1] ? postfix_[1] : postfix_[2]);
     std::string frame = TCOMM_32::ReceiveFrame(reads, start, end);
-    if (!frame.empty() && (addressMode_ == 1 || addressMode_ == 2))
-        frame.erase(0, 2);
+    if (frame.empty())
+        return frame;
+    // An answer of another device, or one the line corrupted, must not be taken for ours.
+    const std::string address = AddressText();
+    if (frame.compare(0, address.size(), address) != 0)
+        throw TSERIALFRAME_EXPN{1};
+    frame.erase(0, address.size());
+    if (bccMode_ >= 1 && bccMode_ <= 3 && (frame.empty() || frame.back() != Bcc(frame.substr(0, frame.size() - 1))))
+        throw TSERIALFRAME_EXPN{1};
     return frame;
 }
 

@@ -19,9 +19,10 @@ public:
     explicit TSERIALFRAME(const TSERIALFRAME_SETTINGS& settings);
 
     void Send(const std::string& text) override;
+    // The start and end characters come from the prefix and postfix. An answer must carry the frame's
+    // address and, with the block check on, a right check character; the address is removed, the check
+    // character stays. A frame that fails either is a transmission error (TSERIALFRAME_EXPN 1).
     std::string ReceiveFrame(uint32_t reads, uint8_t start, uint8_t end) override;
-    // The start and end characters come from the prefix and postfix; the address is removed, the check
-    // character stays.
     std::string ReceiveFrame(uint32_t reads) { return ReceiveFrame(reads, 0, 0); }
     void Reset() override;
     void AppendBcc(std::string& text) const;
@@ -30,6 +31,9 @@ public:
     static char Bcc(const std::string& text);
 
 private:
+    // The address as it stands in a frame: "%02u", "S%u" or nothing.
+    std::string AddressText() const;
+
     uint8_t prefix_[3]{};
     uint8_t postfix_[3]{};
     uint32_t address_ = 0;

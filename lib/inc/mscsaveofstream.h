@@ -5,6 +5,7 @@
 
 #include "msccrc.h"
 #include "mscsysteminfo.h"
+#include "posix/replacingfile.h"
 
 #include <cstdint>
 #include <fstream>
@@ -88,8 +89,7 @@ public:
 
 private:
     std::string fileName_;
-    std::string tempName_;
-    std::ofstream file_;
+    plat::ReplacingFile file_;
     std::unique_ptr<MscSaveOStreamBuf> buffer_;
     bool open_ = false;
 };

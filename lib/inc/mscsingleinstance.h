@@ -83,10 +83,15 @@ public:
         T* operator->() const { return instance_; }
 
     private:
+        friend class MscSingleInstance;
+        struct Counted {};
+        // For GetUser, which counts the handle before it looks at the slot.
+        User(T* instance, Counted) : instance_(instance) {}
+
         T* instance_;
     };
 
-    explicit MscSingleInstance(T* instance)
+    explicit MscSingleInstance(T* instance) : instance_(instance)
     {
         T* expected = nullptr;
         if (!slot_.compare_exchange_strong(expected, instance))
@@ -95,17 +100,30 @@ public:
 
     ~MscSingleInstance() noexcept(false) override
     {
-        slot_.store(nullptr);
+        Withdraw();
         if (useCount_.load() != 0 && MscMayThrowFromDestructor())
             throw MscSingleInstanceExceptions::EX_InstanceIsInUse(Name());
     }
 
+    // Takes the instance out of the registry ahead of its end: no handle is made from then on, and once
+    // UseCount is 0 nobody holds one.
+    void Withdraw()
+    {
+        T* self = instance_;
+        slot_.compare_exchange_strong(self, nullptr);
+    }
+
     static User GetUser()
     {
+        // Counted before the slot is read: whoever withdraws the instance and then sees no handle in use knows
+        // that no handle to it can still be made.
+        useCount_.fetch_add(1);
         T* instance = slot_.load();
-        if (!instance)
+        if (!instance) {
+            useCount_.fetch_sub(1);
             throw MscSingleInstanceExceptions::EX_InstanceNotExists(Name());
-        return User(instance);
+        }
+        return User(instance, typename User::Counted{});
     }
 
     static bool InstanceExists() { return slot_.load() != nullptr; }
@@ -115,6 +133,7 @@ public:
     static std::string Name() { return MscSingleInstanceName<T>::value; }
 
 private:
+    T* instance_;
     static inline std::atomic<T*> slot_{nullptr};
     static inline std::atomic<int32_t> useCount_{0};
 };

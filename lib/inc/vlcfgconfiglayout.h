@@ -171,6 +171,8 @@ public:
 
     // Language section of the parameter captions.
     static constexpr const char* CaptionSection = "CONFIGURATION";
+    // The largest parameter image of any model.
+    static constexpr uint32_t LargestImageSize = 2048;
 
     // Reads the layout file; any failure leaves it empty and throws EX_NoConfigLayoutCreated.
     explicit VlCfgConfigLayout(const std::string& fileName);
@@ -184,6 +186,9 @@ public:
     // The same all-or-nothing read over a payload that is already unpacked.
     void LoadPayload(std::istream& payload);
     void Clear();
+    // The size of the image the layout describes: no string and no array may reach beyond it. Set
+    // before a load; the largest image of any model by default.
+    void SetImageSize(uint32_t bytes) { imageSize_ = bytes; }
 
     const std::string& GetFileName() const { return fileName_; }
     const ParamList& GetRootParameters() const { return roots_; }
@@ -200,4 +205,5 @@ private:
 
     std::string fileName_;
     ParamList roots_;
+    uint32_t imageSize_ = LargestImageSize;
 };

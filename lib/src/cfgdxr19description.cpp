@@ -1,15 +1,19 @@
 #include "cfgdxr19description.h"
 
 #include "cfgdxr19conversion.h"
+#include "mscxmlfeed.h"
 #include "posix/paths.h"
 
 #include <expat.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -21,7 +25,87 @@ struct ParserFree {
     void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
 
+// A parsed file is known by its size and time of change.
+struct FileStamp {
+    std::filesystem::file_time_type changed;
+    std::uintmax_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const std::string& path, FileStamp& stamp)
+{
+    std::error_code error;
+    stamp.changed = std::filesystem::last_write_time(path, error);
+    if (error)
+        return false;
+    stamp.size = std::filesystem::file_size(path, error);
+    return !error;
+}
+
 } // namespace
+
+// Every start tag of the file stands in one text as "#ATR#" name "#" attributes, in document
+// order. A name's capture is the entry of its element that closes first (a nested element of the
+// same name restarts the capture, the first end tag ends it) up to that end tag, with the group
+// marker in place of the element marker; it is kept as two positions in that text.
+class CfgDXR19Description::Index {
+public:
+    struct Span {
+        size_t begin = 0; // of the element's entry
+        size_t end = 0;
+        bool closed = false;
+    };
+
+    void Start(const char* name, const char** attributes)
+    {
+        const size_t begin = entries_.size();
+        entries_ += elementMarker;
+        entries_ += name;
+        entries_ += separator;
+        for (; attributes && attributes[0] && attributes[1]; attributes += 2) {
+            entries_ += attributes[0];
+            entries_ += '=';
+            entries_ += attributes[1];
+            entries_ += separator;
+        }
+        Span& span = spans_[name];
+        if (!span.closed)
+            span.begin = begin;
+    }
+    void End(const char* name)
+    {
+        auto it = spans_.find(name);
+        if (it != spans_.end() && !it->second.closed) {
+            it->second.end = entries_.size();
+            it->second.closed = true;
+        }
+    }
+    // A parse that stopped leaves the elements still open captured up to there.
+    void Finish()
+    {
+        for (auto& [name, span] : spans_)
+            if (!span.closed)
+                span.end = entries_.size();
+    }
+    const Span* Find(const std::string& name) const
+    {
+        auto it = spans_.find(name);
+        return it == spans_.end() ? nullptr : &it->second;
+    }
+    std::string Capture(const Span& span) const
+    {
+        const size_t from = span.begin + std::char_traits<char>::length(elementMarker);
+        return groupMarker + entries_.substr(from, span.end - from);
+    }
+
+    bool ok = true;
+    std::vector<std::string> errors;
+    XML_Parser parser = nullptr;
+
+private:
+    std::string entries_;
+    std::map<std::string, Span, std::less<>> spans_;
+};
 
 CfgDXR19Description& CfgDXR19Description::Process()
 {
@@ -29,86 +113,101 @@ CfgDXR19Description& CfgDXR19Description::Process()
     return reader;
 }
 
+std::shared_ptr<const CfgDXR19Description::Index> CfgDXR19Description::Parse(std::istream& in)
+{
+    auto index = std::make_shared<Index>();
+    std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
+    if (!parser) {
+        index->ok = false;
+        index->errors.push_back("no parser");
+        return index;
+    }
+    index->parser = parser.get();
+    XML_SetUserData(parser.get(), index.get());
+    XML_SetElementHandler(parser.get(), &OnCommandGroupElementStart, &OnCommandGroupElementEnd);
+    const MscXmlFeedResult fed = MscXmlFeed(parser.get(), in);
+    index->Finish();
+    if (!fed.accepted) {
+        index->ok = false;
+        index->errors.push_back(fed.errorText + " at line " + std::to_string(fed.errorLine));
+        std::fprintf(stderr, "%s\n", index->errors.back().c_str());
+    }
+    return index;
+}
+
+bool CfgDXR19Description::Apply(const Index& index)
+{
+    errors_ = index.errors;
+    if (const Index::Span* span = wantedGroup_.empty() ? nullptr : index.Find(wantedGroup_)) {
+        capture_ = index.Capture(*span);
+        capturing_ = !span->closed;
+        if (span->closed)
+            wantedGroup_.clear(); // nothing after the group's end tag is captured
+    }
+    return index.ok;
+}
+
 bool CfgDXR19Description::LoadCommandGroupDescription(const std::string& path)
 {
-    std::ifstream in;
+    std::string resolved;
     try {
-        in.open(plat::ResolvePath(path));
+        resolved = plat::ResolvePath(path);
     } catch (const plat::PathError&) {
         return false;
     }
-    if (!in.is_open())
-        return false;
-    return LoadCommandGroupDescription(in);
+    struct Cached {
+        FileStamp stamp;
+        std::shared_ptr<const Index> index;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Cached> cache;
+
+    FileStamp stamp;
+    const bool stamped = StampOf(resolved, stamp);
+    std::shared_ptr<const Index> index;
+    {
+        std::lock_guard lock(mutex);
+        auto it = cache.find(resolved);
+        if (stamped && it != cache.end() && it->second.stamp == stamp)
+            index = it->second.index;
+    }
+    if (!index) {
+        std::ifstream in(resolved);
+        if (!in.is_open())
+            return false;
+        index = Parse(in);
+        std::lock_guard lock(mutex);
+        if (stamped)
+            cache[resolved] = {stamp, index};
+        else
+            cache.erase(resolved);
+    }
+    return Apply(*index);
 }
 
 bool CfgDXR19Description::LoadCommandGroupDescription(std::istream& in)
 {
-    std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
-    if (!parser)
-        return false;
-    XML_SetUserData(parser.get(), this);
-    XML_SetElementHandler(parser.get(), &OnCommandGroupElementStart, &OnCommandGroupElementEnd);
-    errors_.clear();
-    bool ok = true;
-    std::string failure;
-    char buffer[chunkSize];
-    for (;;) {
-        in.read(buffer, sizeof buffer);
-        std::streamsize got = in.gcount();
-        bool final = got < static_cast<std::streamsize>(sizeof buffer);
-        if (XML_Parse(parser.get(), buffer, static_cast<int>(got), final) == XML_STATUS_ERROR) {
-            // A refused parser refuses every later chunk with the same error, but its line
-            // count runs on; the first report names the line.
-            if (ok) {
-                char line[256];
-                std::snprintf(line, sizeof line, "%s at line %d", XML_ErrorString(XML_GetErrorCode(parser.get())),
-                              static_cast<int>(XML_GetCurrentLineNumber(parser.get())));
-                failure = line;
-            }
-            std::fprintf(stderr, "%s\n", failure.c_str());
-            errors_.push_back(failure);
-            ok = false;
-        }
-        if (final)
-            break;
-    }
-    return ok;
+    return Apply(*Parse(in));
 }
 
-void CfgDXR19Description::AppendAttributes(const char** attributes)
-{
-    for (; attributes && attributes[0] && attributes[1]; attributes += 2) {
-        capture_ += attributes[0];
-        capture_ += '=';
-        capture_ += attributes[1];
-        capture_ += separator;
-    }
-}
-
+// The parser is C: nothing may be thrown through it.
 void CfgDXR19Description::OnCommandGroupElementStart(void* userData, const char* name, const char** attributes)
 {
-    auto* self = static_cast<CfgDXR19Description*>(userData);
-    if (self->capturing_) {
-        self->capture_ += elementMarker;
-        self->capture_ += name;
-        self->capture_ += separator;
-        self->AppendAttributes(attributes);
-    }
-    // A nested element of the group's own name starts the capture afresh.
-    if (!self->wantedGroup_.empty() && self->wantedGroup_ == name) {
-        self->capturing_ = true;
-        self->capture_ = std::string(groupMarker) + name + separator;
-        self->AppendAttributes(attributes);
+    auto* index = static_cast<Index*>(userData);
+    try {
+        index->Start(name, attributes);
+    } catch (...) {
+        XML_StopParser(index->parser, XML_FALSE);
     }
 }
 
 void CfgDXR19Description::OnCommandGroupElementEnd(void* userData, const char* name)
 {
-    auto* self = static_cast<CfgDXR19Description*>(userData);
-    if (self->capturing_ && self->wantedGroup_ == name) {
-        self->capturing_ = false;
-        self->wantedGroup_.clear();
+    auto* index = static_cast<Index*>(userData);
+    try {
+        index->End(name);
+    } catch (...) {
+        XML_StopParser(index->parser, XML_FALSE);
     }
 }
 

@@ -73,6 +73,8 @@ void CfgDXRConfigManager::AttachDevice(const std::string& layoutFileName, CfgDXR
 {
     SetDataSets(device->GetActualData(), device->GetTemporaryData(), device->GetStandardData(), device->GetOldData(),
                 device->GetDeviceImageData());
+    if (const VlCfgConfigData* actual = device->GetActualData())
+        GetLayout().SetImageSize(actual->GetSize());
     GetLayout().Load(layoutFileName);
     CfgCommunication::ReleaseStack();
 
@@ -94,7 +96,8 @@ void CfgDXRConfigManager::AttachDevice(const std::string& layoutFileName, CfgDXR
     try {
         PtkDXRFrame::FramingParameter framing;
         std::istringstream text(device->GetFramingSettings());
-        framing.Read(text);
+        if (!framing.Read(text))
+            throw CfgDXRDevice::EX_CanNotInitCommunicationProtocol();
         CfgCommunication::StartProtocol(std::move(serial), errorCallback, framing, false);
     } catch (...) {
         throw CfgDXRDevice::EX_CanNotInitCommunicationProtocol();

@@ -225,9 +225,11 @@ void CfgDXRDevice::OpenCommunication(std::istream& in)
     } catch (...) {}
     if (protocolType_ != PROTOCOL_FRAME)
         throw EX_InvalidCommunicationProtocolType();
+    Framing framing;
+    // A record that is cut off or would frame every byte alone is refused, not replaced by defaults.
+    if (!framing.Read(in))
+        throw EX_CanNotInitCommunicationProtocol();
     try {
-        Framing framing;
-        framing.Read(in);
         framingSettings_ = CfgCommunication::FramingText(framing);
         CfgCommunication::StartProtocol(std::move(serial), DeviceCommunicationError, framing, false);
     } catch (...) {}
@@ -244,7 +246,8 @@ void CfgDXRDevice::ReopenCommunication()
     if (!framingSettings_.empty() && protocolType_ == PROTOCOL_FRAME) {
         Framing framing;
         std::istringstream text(framingSettings_);
-        framing.Read(text);
+        if (!framing.Read(text))
+            throw EX_CanNotInitCommunicationProtocol();
         CfgCommunication::StartProtocol(std::move(serial), DeviceCommunicationError, framing, true);
     }
 }
@@ -333,7 +336,8 @@ void CfgDXRDevice::ReadRecord(std::istream& in)
         throw EX_InvalidCommunicationProtocolType();
     try {
         Framing framing;
-        framing.Read(in);
+        if (!framing.Read(in))
+            throw EX_CanNotInitCommunicationProtocol();
         framingSettings_ = CfgCommunication::FramingText(framing);
         CfgCommunication::StartProtocol(std::move(serial), DeviceCommunicationError, framing, true);
     } catch (...) {

@@ -106,14 +106,15 @@ int MscSaveOStreamBuf::sync()
     return FlushBlock(static_cast<uint32_t>(pptr() - pbase()));
 }
 
-MscSaveOFStream::MscSaveOFStream(const std::string& fileName, std::ios_base::openmode mode, uint8_t scramble)
-    : std::ostream(nullptr), fileName_(fileName), tempName_(fileName + ".saving~")
+MscSaveOFStream::MscSaveOFStream(const std::string& fileName, std::ios_base::openmode, uint8_t scramble)
+    : std::ostream(nullptr), fileName_(fileName), file_(fileName)
 {
-    file_.open(tempName_, mode | std::ios_base::out | std::ios_base::binary);
-    buffer_ = std::make_unique<MscSaveOStreamBuf>(file_, scramble);
+    buffer_ = std::make_unique<MscSaveOStreamBuf>(file_.Stream(), scramble);
     rdbuf(buffer_.get());
+    if (!file_.IsOpen())
+        file_.Stream().setstate(std::ios_base::badbit);
     buffer_->WriteHeader();
-    if (file_.fail())
+    if (file_.Stream().fail())
         setstate(std::ios_base::failbit);
     open_ = true;
 }
@@ -131,11 +132,9 @@ void MscSaveOFStream::Close()
     if (buffer_->pubsync() != 0)
         setstate(std::ios_base::badbit);
     buffer_->WriteTrailer();
-    bool written = file_.is_open() && !file_.fail();
-    file_.close();
-    written = written && !file_.fail() && !fail();
-    if (written && std::rename(tempName_.c_str(), fileName_.c_str()) == 0)
+    // The file replaces the previous one only when it was written whole.
+    if (file_.IsOpen() && !file_.Stream().fail() && !fail() && file_.Commit())
         return;
-    std::remove(tempName_.c_str());
+    file_.Discard();
     setstate(std::ios_base::failbit);
 }

@@ -166,8 +166,9 @@ bool ReadCounted(std::istream& in, std::string& chars)
         unsigned long value = 0;
         if (!(in >> value))
             return false;
-        // A 0 is no character of a prefix or suffix.
-        if (value != 0)
+        // A 0 is no character of a prefix or suffix; nor is a number whose low byte is 0, so that a
+        // suffix of zero bytes is as empty as none.
+        if ((value & 0xFF) != 0)
             chars.push_back(static_cast<char>(value & 0xFF));
     }
     return true;
@@ -199,16 +200,30 @@ bool FramingParameter::Read(std::istream& in)
     in >> std::hex;
     if (!SkipTo(in, '{'))
         return false;
-    if (!ReadCounted(in, prefix_) || !ReadCounted(in, suffix_))
+    std::string prefix, suffix;
+    if (!ReadCounted(in, prefix) || !ReadCounted(in, suffix))
         return false;
-    for (uint8_t* field : {&checksumMode_, &checksum_, &addressMode_, &addressFormat_, &address_}) {
+    uint8_t values[5] = {};
+    for (uint8_t& field : values) {
         unsigned long value = 0;
         if (!(in >> value))
             return false;
-        *field = static_cast<uint8_t>(value & 0xFF);
+        field = static_cast<uint8_t>(value & 0xFF);
     }
     if (!SkipTo(in, '}'))
         return false;
     in >> std::dec;
+    // Without a suffix every received byte would end a frame of its own.
+    if (suffix.empty())
+        return false;
+    prefix_ = prefix;
+    suffix_ = suffix;
+    checksumMode_ = values[0];
+    checksum_ = values[1];
+    // The text comes from a project file: the address settings get the setters' bounds.
+    SetAddressMode(values[2]);
+    SetAddressFormat(values[3]);
+    address_ = 0;
+    SetAddress(values[4]);
     return true;
 }

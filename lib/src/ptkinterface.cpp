@@ -15,7 +15,7 @@ PtkInterface::PtkInterface(PtkBase* protocol, PtkMessageHandler handler, PtkStat
 
 PtkInterface::~PtkInterface() noexcept(false)
 {
-    closing_ = 1;
+    Shutdown();
     lock_.Lock(0);
     SetAsynchronous();
     {
@@ -28,6 +28,23 @@ PtkInterface::~PtkInterface() noexcept(false)
     waitLock_.Unlock();
     lock_.Unlock();
     delete std::exchange(instance_, nullptr);
+}
+
+void PtkInterface::Shutdown()
+{
+    if (shutDown_.exchange(true))
+        return;
+    closing_ = 1;
+    // A caller waiting for an answer leaves now, without one, and no later wait waits.
+    EndWaits();
+    SetAsynchronous();
+    // No new handle from here on; those in use are given back once their transactions have ended, which they
+    // do at once now. Nothing of this object is held meanwhile, so none of them is blocked by the release.
+    if (instance_)
+        instance_->Withdraw();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(RELEASE_WAIT_MS);
+    while (MscSingleInstance<PtkInterface>::UseCount() > 0 && std::chrono::steady_clock::now() < end)
+        MscSleep(1);
 }
 
 uint8_t PtkInterface::Send(const PtkMessage* message)
@@ -71,10 +88,18 @@ void PtkInterface::Deliver(const PtkMessage* message)
     WakeWaiter();
 }
 
+void PtkInterface::EndWaits()
+{
+    {
+        std::lock_guard lock(wakeMutex_);
+        waitsEnded_ = true;
+    }
+    wakeCondition_.notify_all();
+}
+
 void PtkInterface::LinkLost()
 {
-    linkLost_ = 1;
-    WakeWaiter();
+    EndWaits();
 }
 
 void PtkInterface::SetAsynchronous()
@@ -85,33 +110,40 @@ void PtkInterface::SetAsynchronous()
 
 const PtkMessage* PtkInterface::WaitForAnswer()
 {
-    MscLockGuard guard(lock_);
-    MscLockGuard waitGuard(waitLock_);
-    if (asynchronous_)
-        return nullptr;
-    {
+    // Lock order on every path: "lock", "wait-lock", "message-buffer". After its wait the caller takes only the
+    // message buffer again: a release that holds "lock" while it waits for this caller is never blocked by it.
+    lock_.Lock(0);
+    waitLock_.Lock(0);
+    const PtkMessage* answer = nullptr;
+    bool wait = false;
+    if (!asynchronous_) {
         MscLockGuard bufferGuard(messageBufferLock_);
-        if (ring_.Count() > 0)
-            return ring_.Get();
-        if (linkLost_)
-            return nullptr;
-        // Found empty: only what comes from now on may end the wait.
-        std::lock_guard wake(wakeMutex_);
-        woken_ = false;
+        if (ring_.Count() > 0) {
+            answer = ring_.Get();
+        } else {
+            // Found empty: only what comes from now on may end the wait.
+            std::lock_guard wake(wakeMutex_);
+            woken_ = false;
+            wait = !waitsEnded_;
+        }
     }
     lock_.Unlock();
-    {
-        std::unique_lock wake(wakeMutex_);
-        uint32_t timeout = answerTimeout_.load();
-        if (timeout == 0)
-            wakeCondition_.wait(wake, [this] { return woken_ || linkLost_.load(); });
-        else
-            wakeCondition_.wait_for(wake, std::chrono::milliseconds(timeout),
-                                    [this] { return woken_ || linkLost_.load(); });
+    if (wait) {
+        {
+            std::unique_lock wake(wakeMutex_);
+            auto ended = [this] { return woken_ || waitsEnded_; };
+            uint32_t timeout = answerTimeout_.load();
+            if (timeout == 0)
+                wakeCondition_.wait(wake, ended);
+            else
+                wakeCondition_.wait_for(wake, std::chrono::milliseconds(timeout), ended);
+        }
+        MscLockGuard bufferGuard(messageBufferLock_);
+        if (ring_.Count() > 0)
+            answer = ring_.Get();
     }
-    lock_.Lock(0);
-    MscLockGuard bufferGuard(messageBufferLock_);
-    return ring_.Count() > 0 ? ring_.Get() : nullptr;
+    waitLock_.Unlock();
+    return answer;
 }
 
 void PtkInterface::ForwardMessage(const PtkMessage* message)

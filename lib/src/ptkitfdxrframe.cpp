@@ -21,6 +21,8 @@ PtkItfDXRFrame::PtkItfDXRFrame(ComSerialItf* serialInterface, PtkMessageHandler 
 
 PtkItfDXRFrame::~PtkItfDXRFrame() noexcept(false)
 {
+    // Before the protocol goes: a transaction on another thread may still be using it.
+    Shutdown();
     // A delivery in progress finishes first.
     GetLock().Lock(0);
     GetLock().Unlock();

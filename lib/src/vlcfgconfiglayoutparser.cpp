@@ -13,20 +13,56 @@ using Parameter = VlCfgConfigLayout::Parameter;
 namespace {
 
 // Bounds that no real layout comes near (the largest image holds 2048 bytes); they keep a hostile
-// file from exhausting memory or the stack.
+// file from exhausting memory or the stack. They hold for the whole layout, arrays replicated:
+// a few arrays of a small file could otherwise ask for gigabytes.
 constexpr uint32_t MaxArrayCount = 0x1000;
-constexpr uint64_t MaxArrayParameters = 0x10000;
+constexpr uint64_t MaxLayoutParameters = 0x10000;
+constexpr uint64_t MaxLayoutBytes = 32u << 20;
 constexpr int MaxNesting = 64;
 
 class LayoutParser {
 public:
-    explicit LayoutParser(std::istream& in) : in_(in) {}
+    LayoutParser(std::istream& in, uint32_t imageSize) : in_(in), imageSize_(imageSize) {}
 
     // The next root parameter, or none at the normal end of the file. Sets arrayCount for a
     // structure array, which the caller replicates.
-    std::unique_ptr<Parameter> ReadRoot(uint32_t& arrayCount) { return ReadEntry(true, 0, arrayCount); }
+    std::unique_ptr<Parameter> ReadRoot(uint32_t& arrayCount)
+    {
+        std::unique_ptr<Parameter> root = ReadEntry(true, 0, arrayCount);
+        if (root)
+            Charge(*root, arrayCount > 0 ? arrayCount : 1);
+        return root;
+    }
 
 private:
+    // Adds what copies of a root take to the layout's total; refuses a layout beyond the bounds.
+    void Charge(const Parameter& root, uint32_t copies)
+    {
+        uint64_t count = 0, bytes = 0;
+        Measure(root, count, bytes);
+        parameters_ += count * copies;
+        bytes_ += bytes * copies;
+        if (parameters_ > MaxLayoutParameters || bytes_ > MaxLayoutBytes)
+            Invalid();
+    }
+
+    static void Measure(const Parameter& parameter, uint64_t& count, uint64_t& bytes)
+    {
+        ++count;
+        bytes += sizeof(Parameter) + parameter.GetName().size();
+        for (const Parameter* member : parameter.GetParamList())
+            Measure(*member, count, bytes);
+    }
+
+    // The first leaf's address, as the replication takes it.
+    static uint32_t FirstAddress(const Parameter& structure)
+    {
+        const Parameter* first = &structure;
+        while (first->GetType() == Parameter::STRUCTURE && !first->GetParamList().empty())
+            first = first->GetParamList().front();
+        return first->GetAddress();
+    }
+
     [[noreturn]] static void Invalid() { throw VlCfgConfigLayout::EX_InvalidVlCfgFile(); }
 
     uint32_t Hex(uint32_t max)
@@ -65,14 +101,6 @@ private:
                 return text;
             text += c;
         }
-    }
-
-    static uint64_t CountParameters(const Parameter& parameter)
-    {
-        uint64_t count = 1;
-        for (const Parameter* member : parameter.GetParamList())
-            count += CountParameters(*member);
-        return count;
     }
 
     std::unique_ptr<Parameter> ReadEntry(bool root, int depth, uint32_t& arrayCount)
@@ -202,12 +230,21 @@ private:
         parameter->SetMask(mask);
         parameter->SetColor(color);
         parameter->SetSigned(isSigned);
-        if (arrayCount > 0 && arrayCount * CountParameters(*parameter) > MaxArrayParameters)
+        // Neither a string nor the elements of an array can reach beyond the model's image.
+        if (type == Parameter::STRING && addition > imageSize_)
             Invalid();
+        if (arrayCount > 0) {
+            const uint32_t stride = VlCfgConfigLayout::GetEndAddress(parameter.get()) - FirstAddress(*parameter);
+            if (uint64_t(stride) * arrayCount > imageSize_)
+                Invalid();
+        }
         return parameter;
     }
 
     std::istream& in_;
+    uint32_t imageSize_;
+    uint64_t parameters_ = 0;
+    uint64_t bytes_ = 0;
 };
 
 } // namespace
@@ -256,7 +293,7 @@ void VlCfgConfigLayout::Parse(const std::string& fileName)
 
 void VlCfgConfigLayout::ParsePayload(std::istream& payload)
 {
-    LayoutParser parser(payload);
+    LayoutParser parser(payload, imageSize_);
     while (true) {
         uint32_t arrayCount = 0;
         std::unique_ptr<Parameter> parameter = parser.ReadRoot(arrayCount);

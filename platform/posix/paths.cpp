@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 namespace plat {
@@ -84,13 +85,12 @@ void SetDataRoot(const std::string& folder)
     g_dataRoot = folder;
 }
 
-std::string ResolvePath(const std::string& path)
-{
-    std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    const bool absolute = !p.empty() && p[0] == '/';
-    std::string result = absolute ? std::string() : DataRoot();
+namespace {
 
+// Appends the components of a '/'-separated relative path to base, matching each one that does not exist
+// as written without regard to case.
+std::string ResolveComponents(std::string result, const std::string& p, const std::string& original)
+{
     size_t pos = 0;
     while (pos <= p.size()) {
         size_t next = p.find('/', pos);
@@ -101,7 +101,7 @@ std::string ResolvePath(const std::string& path)
         if (part.empty() || part == ".")
             continue;
         if (part == "..")
-            throw PathError("path leaves its folder: " + path);
+            throw PathError("path leaves its folder: " + original);
         std::string candidate = result + "/" + part;
         if (!Exists(candidate)) {
             for (const auto& name : ListFolder(result)) {
@@ -113,9 +113,58 @@ std::string ResolvePath(const std::string& path)
         }
         result = candidate;
     }
+    return result;
+}
+
+} // namespace
+
+std::string ResolvePath(const std::string& path)
+{
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    const bool absolute = !p.empty() && p[0] == '/';
+    std::string result = ResolveComponents(absolute ? std::string() : DataRoot(), p, path);
     if (result.empty())
         result = "/";
     return result;
+}
+
+std::string ResolvePathBelow(const std::string& folder, const std::string& path)
+{
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    // A drive letter is as absolute as a leading separator.
+    const bool absolute = !p.empty() && (p[0] == '/' || (p.size() >= 2 && p[1] == ':'));
+    if (absolute)
+        throw PathError("path leaves its folder: " + path);
+    std::string base = folder.empty() ? std::string(".") : folder;
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    const std::string result = ResolveComponents(base, p, path);
+    if (result == base)
+        throw PathError("path names no file: " + path);
+    return result;
+}
+
+bool LiesBelow(const std::string& folder, const std::string& path)
+{
+    char* realFolder = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (!realFolder)
+        return false;
+    std::string root = realFolder;
+    std::free(realFolder);
+    const auto slash = path.rfind('/');
+    const std::string parent =
+        slash == std::string::npos ? std::string(".") : path.substr(0, std::max<size_t>(slash, 1));
+    char* realParent = ::realpath(parent.c_str(), nullptr);
+    if (!realParent)
+        return false;
+    const std::string where = realParent;
+    std::free(realParent);
+    if (root == "/")
+        return true;
+    return where == root ||
+           (where.size() > root.size() && where.compare(0, root.size(), root) == 0 && where[root.size()] == '/');
 }
 
 bool IsPlainFileNameComponent(const std::string& name)

@@ -22,6 +22,15 @@ void SetDataRoot(const std::string& folder);
 // file still to be created.
 std::string ResolvePath(const std::string& path);
 
+// The same for a path that must stay inside folder (a file named by a file from outside): a plain
+// name or a relative path below folder, taken from folder. An absolute path, a drive letter, a ".."
+// component or a path that names folder itself is refused (PathError).
+std::string ResolvePathBelow(const std::string& folder, const std::string& path);
+
+// True when the folder that holds path (symbolic links followed) is folder or lies below it. False
+// when either does not exist.
+bool LiesBelow(const std::string& folder, const std::string& path);
+
 // True for a plain file-name component: letters, digits, '_', '-', '.', and not "." or "..".
 // Text from outside (a firmware version, a device answer) joins a path only when this holds.
 bool IsPlainFileNameComponent(const std::string& name);

@@ -27,11 +27,10 @@ QByteArray Escape(const QString& text)
             out += "\\line ";
         } else if (u == QChar::Nbsp) {
             out += "\\~";
-        } else if (u < 0x20) {
-            continue;
-        } else if (u < 0x80) {
+        } else if (u >= 0x20 && u < 0x80) {
             out += char(u);
         } else if (u < 0x100) {
+            // Control characters of a frame shown as text are escaped too, so a saved log keeps them.
             out += "\\'" + QByteArray::number(u, 16).rightJustified(2, '0');
         } else {
             out += "\\u" + QByteArray::number(qint16(u)) + '?';

@@ -10,6 +10,7 @@
 #include "programmessages.h"
 #include "qt/imagelist.h"
 #include "qt/panelstatusbar.h"
+#include "qt/qtprompts.h"
 #include "qt/settingsstore.h"
 #include "qt/shellopen.h"
 #include "qt/treelist.h"
@@ -22,14 +23,17 @@
 #include "ttreeconfigoptionsform.h"
 #include "ttreeconfigparameterform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -192,6 +196,35 @@ TEST_F(Shell, LanguageSwitchRelabelsAndFailedSwitchKeepsOld)
     plat::SettingsStore store;
     store.OpenKey(MainForm->languageKey, false);
     EXPECT_EQ(store.ReadString("Language").value_or(""), ".\\language\\dct_language_eng.cfg");
+}
+
+TEST_F(Shell, ALanguageSwitchTranslatesTheToolkitsButtonsAndTheStatusBar)
+{
+    Start("DXR Configuration Tool");
+    // The buttons of a real message box, as the save question shows them.
+    auto buttons = [] {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text().remove('&');
+            box->reject();
+        });
+        plat::QtPrompts().Message("?", "?", plat::MessageIcon::Question, plat::MessageButtons::YesNoCancel);
+        texts.sort();
+        return texts;
+    };
+    MainForm->LanguageGermanExecute();
+    EXPECT_EQ(buttons(), (QStringList{"Abbrechen", "Ja", "Nein"}));
+    EXPECT_TRUE(MainForm->StatusBar->PanelText(1).startsWith("Rahmen ohne Quittung"))
+        << MainForm->StatusBar->PanelText(1).toStdString();
+    MainForm->LanguageFranceExecute();
+    EXPECT_TRUE(MainForm->StatusBar->PanelText(1).startsWith("Trame sans acquittement"));
+    MainForm->LanguageEnglishExecute();
+    EXPECT_EQ(buttons(), (QStringList{"Cancel", "No", "Yes"}));
+    EXPECT_TRUE(MainForm->StatusBar->PanelText(1).startsWith("Framing without acknowledge"));
 }
 
 TEST_F(Shell, MessageKeysChooseTheBoxes)
@@ -392,6 +425,12 @@ TEST_F(Shell, SampleProjectsOpenAndTheirDevicesShowTheirPages)
         const char* parameter;
     } cases[] = {
         {"DXR Configuration Tool", "DEFAULT.DCT", "Gate", {true, true, true, false, true}, "DECODE.CODE1.TYPE"},
+        {"DXR Configuration Tool", "DEFAULT.DCT", "Lane", {true, true, true, false, false}, "OEM_OM.OM_MODE"},
+        {"DXR Configuration Tool",
+         "DEFAULT.DCT",
+         "Belt",
+         {true, true, true, false, false},
+         "OEM_FOCUS.AUTOFOCUS.LIMITS.AUTO_FOC_SPACE.Y1"},
         {"TQ20 Configuration Tool",
          "DEFAULT.TQC",
          "Crane",

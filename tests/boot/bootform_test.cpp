@@ -457,6 +457,49 @@ TEST_F(BootFormTest, OnlyTheRightAccessCodeShowsTheExtendedOptions)
     EXPECT_TRUE(form.BootDisplayButtonGroup->isEnabled());
 }
 
+TEST_F(BootFormTest, ADamagedStoredAccessCodeIsReportedWithItsSetting)
+{
+    {
+        plat::SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(kKey, true));
+        ASSERT_TRUE(store.WriteString(kBootAccessCodeValue, "no separator here"));
+    }
+    TBootOptionsAccessForm access;
+    TBootForm form(host_, &access);
+    form.FormShow();
+    prompts_.messages.clear();
+    form.BootDisplayFormAccessClick();
+    QTest::keyClicks(access.Password, "bixor");
+    access.OKBtnClick();
+    ASSERT_EQ(prompts_.messages.size(), 1u);
+    EXPECT_EQ(prompts_.messages[0].icon, plat::MessageIcon::Error);
+    EXPECT_TRUE(prompts_.messages[0].text.contains(kBootAccessCodeValue)) << prompts_.messages[0].text.toStdString();
+    EXPECT_TRUE(prompts_.messages[0].text.contains(QString::fromLatin1(kKey)));
+    EXPECT_TRUE(form.BootEnhancedFutures->isHidden());
+    EXPECT_TRUE(access.Password->text().isEmpty());
+    access.CancelBtnClick();
+}
+
+TEST_F(BootFormTest, AnImageLineThatIsCutOffIsNamedInTheError)
+{
+    Device();
+    TBootForm form(host_);
+    Open(form);
+    std::vector<std::string> lines = image_.Lines();
+    lines[5] = "S11300EC";
+    const std::string path = files_ / "cut.mot";
+    testsupport::WriteLines(path, lines);
+    prompts_.AnswerFile(QString::fromStdString(path));
+    prompts_.messages.clear();
+    form.CommunicationOptionsAppFileButtoClick();
+    ASSERT_FALSE(prompts_.messages.empty());
+    const QString text = prompts_.messages.back().text;
+    EXPECT_TRUE(text.startsWith(BootText("b_error_init_bad_record_string_check_sum"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(BootText("b_error_init_image_line").arg(QString::fromStdString(path)).arg(6)))
+        << text.toStdString();
+    EXPECT_FALSE(form.BootPerformBoot->isEnabled());
+}
+
 TEST_F(BootFormTest, TheBootPageClosesTheLinkAndRebuildsIt)
 {
     QTimer poll;

@@ -318,5 +318,16 @@ TEST(BootAccessCode, OnlyTheExactCodeOpens)
     EXPECT_FALSE(BootAccessCodeMatches(key, "bixor"));
     // The settings hold a verifier, never the code.
     EXPECT_EQ(testsupport::ReadFile(plat::SettingsStore::FilePath().toStdString()).find("Quartz7"), std::string::npos);
+
+    // A stored value that is no verifier locks everyone out: it is told apart from a wrong code.
+    EXPECT_EQ(CheckBootAccessCode(key, "nope"), BootAccessCheck::Refused);
+    for (const char* damaged : {"0fecbea06786337d00658ff6100e6ffe8f1acc42cf623e3a734e8e80276c5008", "salt$0fecbea0", "",
+                                "salt$0FECBEA06786337D00658FF6100E6FFE8F1ACC42CF623E3A734E8E80276C5008"}) {
+        plat::SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(key, true));
+        ASSERT_TRUE(store.WriteString(kBootAccessCodeValue, damaged));
+        EXPECT_EQ(CheckBootAccessCode(key, "Quartz7"), BootAccessCheck::Damaged) << damaged;
+        EXPECT_EQ(CheckBootAccessCode(key, "bixor"), BootAccessCheck::Damaged) << damaged;
+    }
     plat::SettingsStore::SetFolder("");
 }

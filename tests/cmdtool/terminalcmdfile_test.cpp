@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +337,26 @@ TEST(CmdFileWrite, ARefusedSaveKeepsTheOldFile)
     EXPECT_TRUE(back.Read(dir / "old.txt").xmlValid);
     EXPECT_EQ(back.commandVector, file.commandVector);
     EXPECT_FALSE(file.SaveXml(dir / "missing/folder/new.xml"));
+}
+
+TEST(CmdFileWrite, ASaveLeavesAPlantedLinkAloneAndKeepsTheMode)
+{
+    TempDir dir;
+    TempDir elsewhere;
+    elsewhere.WriteFile("victim", "keep me");
+    dir.WriteFile("run.xml", "V\n");
+    ASSERT_EQ(::chmod((dir / "run.xml").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink((elsewhere / "victim").c_str(), (dir / "run.xml.tmp").c_str()), 0);
+    TerminalCmdFile file;
+    file.commandVector = {TCommand("W", "", 1000, 1, false)};
+    ASSERT_TRUE(file.SaveXml(dir / "run.xml"));
+    EXPECT_EQ(testsupport::ReadFile(elsewhere / "victim"), "keep me");
+    struct stat info {};
+    ASSERT_EQ(::stat((dir / "run.xml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    TerminalCmdFile back;
+    EXPECT_TRUE(back.Read(dir / "run.xml").xmlValid);
+    EXPECT_EQ(back.commandVector, file.commandVector);
 }
 
 } // namespace

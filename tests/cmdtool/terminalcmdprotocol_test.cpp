@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -26,7 +29,7 @@ TEST(CmdProtocol, LineColumns)
     EXPECT_EQ(TerminalCmdProtocol::FormatLine("", when, 0, true, false, "FAIL"), "\t05.03.2001\tFAIL\n");
 }
 
-TEST(CmdProtocol, OnlyARegularFileIsWritten)
+TEST(CmdProtocol, OnlyARegularFileInTheCommandFilesFolderIsWritten)
 {
     TempDir dir;
     dir.WriteFile("old.txt", "from an earlier run\n");
@@ -34,7 +37,7 @@ TEST(CmdProtocol, OnlyARegularFileIsWritten)
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
 
     TerminalCmdProtocol protocol;
-    ASSERT_EQ(protocol.Start(dir / "old.txt"), TerminalCmdProtocol::StartResult::Ready);
+    ASSERT_EQ(protocol.Start(dir.Path(), "old.txt"), TerminalCmdProtocol::StartResult::Ready);
     EXPECT_EQ(ReadFile(dir / "old.txt"), "");
     EXPECT_TRUE(protocol.Append("A\n"));
     EXPECT_TRUE(protocol.Append("B\n"));
@@ -42,26 +45,61 @@ TEST(CmdProtocol, OnlyARegularFileIsWritten)
     protocol.Stop();
     EXPECT_FALSE(protocol.Append("C\n"));
 
-    EXPECT_EQ(protocol.Start(dir / "new.txt"), TerminalCmdProtocol::StartResult::Ready);
+    EXPECT_EQ(protocol.Start(dir.Path(), "new.txt"), TerminalCmdProtocol::StartResult::Ready);
     EXPECT_TRUE(protocol.Append("A\n"));
     EXPECT_EQ(ReadFile(dir / "new.txt"), "A\n");
 
-    // Refused without blocking on the pipe and without touching the device.
-    for (const std::string& path : {dir / "folder", dir / "pipe", std::string("/dev/null"), dir / "../elsewhere.txt"}) {
-        EXPECT_EQ(protocol.Start(path), TerminalCmdProtocol::StartResult::Refused) << path;
-        EXPECT_FALSE(protocol.Append("A\n")) << path;
+    // Refused without blocking on the pipe.
+    for (const char* name : {"folder", "pipe"}) {
+        EXPECT_EQ(protocol.Start(dir.Path(), name), TerminalCmdProtocol::StartResult::Refused) << name;
+        EXPECT_FALSE(protocol.Append("A\n")) << name;
     }
-    EXPECT_EQ(protocol.Start(dir / "missing/folder/p.txt"), TerminalCmdProtocol::StartResult::Failed);
+    EXPECT_EQ(protocol.Start(dir.Path(), "missing/folder/p.txt"), TerminalCmdProtocol::StartResult::Failed);
     EXPECT_FALSE(protocol.Append("A\n"));
 }
 
-TEST(CmdProtocol, RelativePathsStartAtTheDataRoot)
+TEST(CmdProtocol, ANameOutsideTheCommandFilesFolderWritesNothing)
 {
-    testsupport::TempDataRoot root;
-    root.MakeDir("Logs");
+    TempDir outside;
+    outside.WriteFile("victim.txt", "keep me\n");
+    TempDir dir;
+    dir.MakeDir("logs");
+    ASSERT_EQ(::symlink((outside / "victim.txt").c_str(), (dir / "link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / "away").c_str()), 0);
+    const std::string absolute = outside / "victim.txt";
+    const std::string up = "../" + outside.Path().substr(outside.Path().rfind('/') + 1) + "/victim.txt";
+
+    const struct {
+        std::string name;
+        TerminalCmdProtocol::StartResult result;
+    } cases[] = {
+        {absolute, TerminalCmdProtocol::StartResult::Outside},
+        {"/tmp/x", TerminalCmdProtocol::StartResult::Outside},
+        {"../x", TerminalCmdProtocol::StartResult::Outside},
+        {up, TerminalCmdProtocol::StartResult::Outside},
+        {"logs\\..\\..\\x", TerminalCmdProtocol::StartResult::Outside},
+        {"C:\\temp\\x.txt", TerminalCmdProtocol::StartResult::Outside},
+        {"", TerminalCmdProtocol::StartResult::Outside},
+        {".", TerminalCmdProtocol::StartResult::Outside},
+        // A link planted in the folder, to a file or to a folder elsewhere.
+        {"link.txt", TerminalCmdProtocol::StartResult::Refused},
+        {"away/victim.txt", TerminalCmdProtocol::StartResult::Outside},
+    };
     TerminalCmdProtocol protocol;
-    ASSERT_EQ(protocol.Start(".\\logs\\run.txt"), TerminalCmdProtocol::StartResult::Ready);
-    EXPECT_EQ(protocol.Path(), root / "Logs/run.txt");
+    for (const auto& c : cases) {
+        EXPECT_EQ(protocol.Start(dir.Path(), c.name), c.result) << c.name;
+        EXPECT_FALSE(protocol.Append("A\n")) << c.name;
+    }
+    EXPECT_EQ(ReadFile(outside / "victim.txt"), "keep me\n");
+
+    // A path below the folder is fine, found without regard to case.
+    ASSERT_EQ(protocol.Start(dir.Path(), ".\\LOGS\\run.txt"), TerminalCmdProtocol::StartResult::Ready);
+    EXPECT_EQ(protocol.Path(), dir / "logs/run.txt");
+    // A folder on the way swapped for a link after the start gets no line.
+    ASSERT_EQ(std::rename((dir / "logs").c_str(), (dir / "old_logs").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.Path().c_str(), (dir / "logs").c_str()), 0);
+    EXPECT_FALSE(protocol.Append("A\n"));
+    EXPECT_EQ(ReadFile(outside / "run.txt"), "");
 }
 
 } // namespace

@@ -36,6 +36,10 @@ public:
         results.emplace_back(index, pass);
     }
     void ProtocolFileRefused(const std::string& path) override { refused.push_back(path); }
+    void ProtocolFileOutside(const std::string& name, const std::string& folder) override
+    {
+        outside.push_back(name + " in " + folder);
+    }
 
     std::optional<uint32_t> timer;
     std::vector<std::string> looks;
@@ -43,6 +47,7 @@ public:
     std::mutex mutex;
     std::vector<std::pair<uint32_t, bool>> results;
     std::vector<std::string> refused;
+    std::vector<std::string> outside;
 };
 
 class CmdRun : public ::testing::Test {
@@ -55,6 +60,7 @@ protected:
     void SetUp() override
     {
         stack = std::make_unique<PtkItfDXRFrame>(line.get(), nullptr, nullptr, PtkDXRFrame::FramingParameter());
+        run.SetCommandFile(dir / "commands.xml");
     }
     void TearDown() override { stack.reset(); }
 
@@ -84,13 +90,13 @@ protected:
             texts.push_back(s.text);
         return texts;
     }
-    // The protocol file in the test's folder, with the columns asked for.
-    void Protocol(uint32_t send, uint32_t receive, uint32_t status, const char* name = "protocol.txt")
+    // The protocol file beside the command file, with the columns asked for.
+    void Protocol(uint32_t send, uint32_t receive, uint32_t status, const std::string& name = "protocol.txt")
     {
         file.settings.protocolSend = send;
         file.settings.protocolReceive = receive;
         file.settings.status = status;
-        file.settings.fileName = dir / name;
+        file.settings.fileName = name;
     }
     bool Paused() const
     {
@@ -291,11 +297,49 @@ TEST_F(CmdRun, TheProtocolIsEmptiedAtEveryStartAndARefusedOneIsReported)
     EXPECT_EQ(ReadFile(dir / "protocol.txt"), "A\n");
 
     dir.MakeDir("folder");
-    file.settings.fileName = dir / "folder";
+    file.settings.fileName = "folder";
     run.StartClick();
     EXPECT_EQ(view.refused, (std::vector<std::string>{dir / "folder"}));
     Pump(5000);
     EXPECT_EQ(sent.size(), 3u); // the run itself goes on
+}
+
+TEST_F(CmdRun, AProtocolFileOutsideTheCommandFilesFolderStopsTheRunBeforeItSends)
+{
+    testsupport::TempDir elsewhere;
+    elsewhere.WriteFile("victim.txt", "keep me\n");
+    file.commandVector = {TCommand("A\nB", "", 20, 1, false)};
+    for (const std::string& name : {elsewhere / "victim.txt", std::string("../victim.txt")}) {
+        view.outside.clear();
+        view.closed = false;
+        Protocol(1, 1, 0, name);
+        file.commandVector = {TCommand("A\nB", "", 20, 1, false)};
+        run.StartSendWithoutGUI();
+        Pump(5000);
+        EXPECT_EQ(view.outside, (std::vector<std::string>{name + " in " + dir.Path()})) << name;
+        EXPECT_TRUE(view.closed) << name;
+        EXPECT_FALSE(run.Listening()) << name;
+        EXPECT_TRUE(hub.Messages(NOTIFY_FRAME_SENT).empty()) << name;
+    }
+    EXPECT_EQ(ReadFile(elsewhere / "victim.txt"), "keep me\n");
+
+    // With the window, Start refuses and the run stays as it was; a name below the folder runs.
+    file.settings.visible = 1;
+    view.outside.clear();
+    file.commandVector = {TCommand("A", "", 20, 1, false)};
+    run.StartSendWithGUI();
+    run.StartClick();
+    run.NextClick();
+    Pump(5000);
+    EXPECT_EQ(view.outside.size(), 2u);
+    EXPECT_FALSE(run.Started());
+    EXPECT_TRUE(sent.empty());
+    dir.MakeDir("logs");
+    Protocol(1, 1, 0, "logs/run.txt");
+    run.StartClick();
+    Pump(5000);
+    EXPECT_EQ(SentTexts(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(ReadFile(dir / "logs/run.txt"), "A\n");
 }
 
 TEST_F(CmdRun, WithoutAProtocolInterfaceTheRunEndsAtItsFirstSend)
@@ -338,10 +382,11 @@ TEST_F(CmdRun, ASecondRunWhileTheFirstListensGoesWithoutAnswerChecks)
     ASSERT_TRUE(run.Listening());
 
     TerminalCmdFile second = file;
-    second.settings.fileName = dir / "second.txt";
+    second.settings.fileName = "second.txt";
     FakeView secondView;
     {
         TerminalCmdRun other(second, secondView);
+        other.SetCommandFile(dir / "other.xml");
         other.StartSendWithoutGUI();
         EXPECT_FALSE(other.Listening());
     }

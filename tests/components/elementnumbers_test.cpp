@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+
 using Look = ElementNumberBoard::Look;
 
 TEST(ElementNumbers, NormaliseAndValidity)
@@ -39,6 +41,56 @@ TEST(ElementNumbers, Texts)
     EXPECT_EQ(TCodeElementNumberOemForm::FormatElementNumberText(1, 0, 9, 0, 0, 0), "9");
     EXPECT_EQ(TCodeElementNumberOemForm::FormatElementNumberText(2, 1, 2, 3, 4, 5), "FREE");
     EXPECT_EQ(TCodeElementNumberOemForm::FormatElementNumberText(3, 1, 2, 3, 4, 5), "");
+}
+
+TEST(ElementNumbers, OemTextReadsWhatThePickerWrites)
+{
+    using Kind = ElementNumbers::TOemElementNumbers::Kind;
+    struct Case {
+        const char* text;
+        Kind kind;
+        std::array<int, 5> counts;
+    } cases[] = {
+        {"5,10,15", Kind::List, {5, 10, 15, 0, 0}},
+        {"20-10", Kind::Range, {20, 10, 0, 0, 0}}, // the page orders the bounds
+        {"15-", Kind::Range, {15, 0, 0, 0, 0}},
+        {"-15", Kind::Range, {15, 0, 0, 0, 0}},
+        {"0", Kind::None, {}},
+        {"00", Kind::None, {}},
+        {"", Kind::None, {}},
+        {",", Kind::List, {}},
+        {"FREE", Kind::Free, {}},
+        {"FRE", Kind::Free, {}},
+        {"12,F", Kind::Free, {}},
+        {"free", Kind::None, {}}, // only an upper-case F means FREE; the other letters pass by
+        {"8,8", Kind::List, {8, 8, 0, 0, 0}},
+        {"1,2,3,4,5,6", Kind::List, {1, 2, 3, 4, 5}},
+        {"5,10-20", Kind::List, {5, 20, 0, 0, 0}},  // 10 is dropped at the "-"
+        {"5-10,20", Kind::Range, {5, 10, 0, 0, 0}}, // 20 is dropped at the end
+        {"0,5", Kind::List, {5, 0, 0, 0, 0}},
+        {"1 2", Kind::List, {12, 0, 0, 0, 0}},
+        {"\xff"
+         "7\x80,9",
+         Kind::List,
+         {7, 9, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto read = ElementNumbers::ReadOemText(c.text);
+        EXPECT_EQ(read.kind, c.kind) << '"' << c.text << '"';
+        EXPECT_EQ(std::to_array(read.counts), c.counts) << '"' << c.text << '"';
+    }
+    // Pasted digits of any length saturate instead of wrapping around.
+    const std::string huge(1000, '9');
+    const auto read = ElementNumbers::ReadOemText(huge + "," + huge + "-" + huge);
+    EXPECT_EQ(read.counts[0], ElementNumbers::TOemElementNumbers::SaturatedCount);
+    EXPECT_EQ(read.counts[1], ElementNumbers::TOemElementNumbers::SaturatedCount);
+    EXPECT_EQ(TCodeElementNumberOemForm::NormaliseElementCount(8, read.counts[0]), 50);
+    // What the picker writes reads back as what it shows.
+    const int lengths[5] = {4, 9, 0, 0, 0};
+    EXPECT_EQ(ElementNumbers::ReadOemText(ElementNumbers::FormatOemText(0, lengths)).counts[1], 9);
+    EXPECT_EQ(ElementNumbers::ReadOemText(ElementNumbers::FormatOemText(1, lengths)).kind, Kind::Range);
+    const int upper[5] = {0, 9, 0, 0, 0};
+    EXPECT_EQ(ElementNumbers::ReadOemText(ElementNumbers::FormatOemText(1, upper)).kind, Kind::List);
 }
 
 TEST(ElementNumberButtonForm, CodeTypeSixOffersEightAndTwelve)

@@ -100,6 +100,11 @@ TEST(SpecialCharacterValue, CodesOutsideOneTo127AreDropped)
     EXPECT_EQ(v.Value(), "ABC");
     EXPECT_EQ(v.OriginalValue(), "ABC");
     EXPECT_EQ(v.Length(), 3);
+    // Set again, the value is the new one, not both.
+    v.Set("XY", 4);
+    EXPECT_EQ(v.Value(), "XY");
+    EXPECT_EQ(v.OriginalValue(), "XY");
+    EXPECT_EQ(v.Length(), 2);
 }
 
 TEST(SpecialCharacterDialog, MaximumOneClickReplacesAndTypingBeeps)

@@ -126,4 +126,31 @@ TEST(FuzzCorpus, CommandTxt)
     RunCorpus("cmdtxt", dctfuzz::CommandTxt, 4000);
 }
 
+TEST(FuzzCorpus, SRecord)
+{
+    RunCorpus("srecord", dctfuzz::SRecord, 4000);
+}
+
+TEST(FuzzCorpus, Framing)
+{
+    RunCorpus("framing", dctfuzz::Framing, 4000);
+}
+
+TEST(FuzzCorpus, ReceiveFramer)
+{
+    RunCorpus("receiveframer", dctfuzz::ReceiveFramer, 3000);
+}
+
+#ifdef DCT_FUZZ_QT
+TEST(FuzzCorpus, Ini)
+{
+    RunCorpus("ini", dctfuzz::Ini, 2000);
+}
+
+TEST(FuzzCorpus, Rtf)
+{
+    RunCorpus("rtf", dctfuzz::Rtf, 3000);
+}
+#endif
+
 } // namespace

@@ -30,4 +30,10 @@ int GroupConversion(const uint8_t* data, size_t size);
 int Project(const uint8_t* data, size_t size);
 int CommandXml(const uint8_t* data, size_t size);
 int CommandTxt(const uint8_t* data, size_t size);
+int SRecord(const uint8_t* data, size_t size);
+int Framing(const uint8_t* data, size_t size);
+int ReceiveFramer(const uint8_t* data, size_t size);
+// These two need Qt: built where it is.
+int Ini(const uint8_t* data, size_t size);
+int Rtf(const uint8_t* data, size_t size);
 } // namespace dctfuzz

@@ -41,8 +41,8 @@ TEST_F(BootTest, ProbeFramesFollowTheCallersSettings)
          "05V\r",
          "",
          ""},
-        // "S12": the receive side strips two characters, so the "2" stays.
-        {"address mode 2", {2, 0, 0}, 2, 12, 0, "S12", false, "\x02S12V\r", "2", ""},
+        // "S12": the whole address is checked and removed.
+        {"address mode 2", {2, 0, 0}, 2, 12, 0, "S12", false, "\x02S12V\r", "", ""},
     };
     for (const auto& c : cases) {
         BootSimulator::Options o;
@@ -65,6 +65,44 @@ TEST_F(BootTest, ProbeFramesFollowTheCallersSettings)
         EXPECT_EQ(rec_.Sequence(), (std::vector<int>{70, 71, 0, 1, 2, 3})) << c.name;
         ASSERT_NE(rec_.First(2), nullptr);
         EXPECT_EQ(rec_.First(2)->text, c.identPrefix + ident + c.identSuffix) << c.name;
+    }
+}
+
+// An answer with another device's address or a wrong check character is a transmission error (result 10),
+// never taken for the device's own answer.
+TEST_F(BootTest, AnAnswerWithAWrongAddressOrCheckCharacterIsATransmissionError)
+{
+    struct Case {
+        const char* name;
+        uint8_t addressMode, address, bccMode;
+        std::string deviceAddress, answerAddress, rawVersionAnswer;
+    };
+    const Case cases[] = {
+        {"another device's address", 1, 5, 0, "05", "06", ""},
+        {"no address", 2, 3, 0, "S3", "",
+         "\x02"
+         "DXR50 V03.01\r\n"},
+        {"a wrong check character", 0, 0, 1, "", "",
+         "\x02"
+         "DXR50 V03.01#\r\n"},
+    };
+    for (const auto& c : cases) {
+        BootSimulator::Options o;
+        o.appAddress = c.deviceAddress;
+        o.appAnswerAddress = c.answerAddress;
+        o.rawVersionAnswer = c.rawVersionAnswer;
+        o.appBcc = c.bccMode != 0;
+        BootSimulator device(o);
+        Attach(device);
+        TSERIALFRAME_SETTINGS serial = Serial();
+        serial.AddressMode = c.addressMode;
+        serial.Address = c.address;
+        serial.BccMode = c.bccMode;
+        rec_ = Recorder{};
+        ASSERT_EQ(InitBootBuffer(50, serial, Data(0, 57600, File(testsupport::Dxr5xApplication("dxr50.mot", 64)))), 0);
+        EXPECT_EQ(StartApplicationBoot(), 10) << c.name;
+        EXPECT_EQ(rec_.Count(2), 0u) << c.name << ": the answer was not handed on";
+        EXPECT_EQ(rec_.Count(72), 0u) << c.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bootfixture.h"
 
+#include <cctype>
+
 using namespace boottest;
 using testsupport::FirmwareImage;
 using testsupport::SRecordLine;
@@ -75,6 +77,60 @@ TEST_F(ImageTest, FaultyApplicationFilesGiveTheirCodes)
     }
     EXPECT_EQ(InitBootBuffer(50, Serial(), Data(0, 57600, dir_ / "missing.mot")), 23);
     EXPECT_EQ(InitBootBuffer(50, Serial(), Data(0, 57600, dir_.Path())), 23) << "a folder is no image file";
+}
+
+// A line must be whole: a cut-off line, trailing text or a stray character would otherwise load as
+// different bytes. The refused line is named by its number (state 8) before the error.
+TEST_F(ImageTest, ALineNotExactlyAsLongAsItsCountIsRefusedWithItsLine)
+{
+    const size_t mid = good_.size() / 2;
+    const std::string whole = good_[mid];
+    std::string nonHex = whole;
+    nonHex[10] = 'G';
+    std::string blank = whole;
+    blank[10] = ' ';
+    const struct {
+        const char* name;
+        std::string line;
+        uint8_t result;
+    } cases[] = {
+        {"count of 19 bytes and nothing more", "S11300EC", 40},
+        {"cut off amid the data", whole.substr(0, whole.size() / 2), 40},
+        {"cut off before the checksum", whole.substr(0, whole.size() - 2), 40},
+        {"one digit missing", whole.substr(0, whole.size() - 1), 40},
+        {"text after the checksum", whole + "00", 40},
+        {"a blank after the checksum", whole + " ", 40},
+        {"a letter that is no digit", nonHex, 40},
+        {"a blank amid the data", blank, 40},
+        {"a count too small for the address", "S2030000FC", 40},
+        {"a CR at the end", whole + "\r", 0},
+    };
+    for (const auto& c : cases) {
+        Lines lines = good_;
+        lines[mid] = c.line;
+        rec_ = Recorder{};
+        EXPECT_EQ(Init(lines), c.result) << c.name;
+        if (c.result == 0) {
+            EXPECT_EQ(rec_.Count(8), 0u) << c.name;
+            continue;
+        }
+        const Event* named = rec_.First(8);
+        ASSERT_NE(named, nullptr) << c.name;
+        EXPECT_EQ(named->value1, mid + 1) << c.name;
+        EXPECT_EQ(named->text, dir_ / "app.mot") << c.name;
+        EXPECT_EQ(rec_.Count(72), 0u) << c.name;
+    }
+    // Lower-case hexadecimal digits stay valid.
+    Lines lower = good_;
+    for (auto& line : lower)
+        for (size_t i = 2; i < line.size(); ++i)
+            line[i] = char(std::tolower(static_cast<unsigned char>(line[i])));
+    EXPECT_EQ(Init(lower), 0);
+    // A cut-off image cannot be run.
+    Lines cut = good_;
+    cut[mid] = "S11300EC";
+    ASSERT_EQ(Init(cut), 40);
+    EXPECT_EQ(StartApplicationBoot(), 255);
 }
 
 TEST_F(ImageTest, ControlBlocksMustCarryTheirCrc)

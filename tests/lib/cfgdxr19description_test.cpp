@@ -86,18 +86,18 @@ TEST_F(DescriptionTest, LaterGroupOfTheSameNameIsIgnoredAndNestedOneRestarts)
 
 TEST_F(DescriptionTest, ChunkedParseMatchesTheDocumentAcrossChunkBorders)
 {
-    // A group far larger than one chunk: its tags straddle several 512-byte borders.
+    // A group of some 280 KB: its tags straddle the borders of the growing chunks.
     std::string document = "<?xml version='1.0'?>\n<dxr19>\n<!-- comment --><GN a='0' bs='1'><V a='0'/></GN>\n";
     std::string expected = "#CMD_GRP#TF#a=100#bs=80#";
     document += "<TF a='100' bs='80'>text\n";
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         std::string name = "E" + std::to_string(i);
         document +=
             "  <" + name + " a='" + std::to_string(i) + "' bs='1' dt='0' df='1' dsz='2' ds='0' dsp='2' sc='0'/>\n";
         expected += "#ATR#" + name + "#a=" + std::to_string(i) + "#bs=1#dt=0#df=1#dsz=2#ds=0#dsp=2#sc=0#";
     }
     document += "</TF>\n<LK a='1' bs='1'/></dxr19>\n";
-    ASSERT_GT(document.size(), 4 * CfgDXR19Description::chunkSize);
+    ASSERT_GT(document.size(), 200000u);
 
     TempDir dir;
     dir.WriteFile("cfg_data/dxr19/big.xml", document);
@@ -105,26 +105,58 @@ TEST_F(DescriptionTest, ChunkedParseMatchesTheDocumentAcrossChunkBorders)
     ASSERT_TRUE(reader.LoadCommandGroupDescription(dir / "CFG_DATA/DXR19/big.xml"));
     EXPECT_EQ(expected, reader.GetCapture());
     EXPECT_EQ(0x100, GetDescriptionAttribute(reader.GetCapture(), "a="));
+    reader.SetWantedGroup("LK");
+    ASSERT_TRUE(reader.LoadCommandGroupDescription(dir / "CFG_DATA/DXR19/big.xml"));
+    EXPECT_EQ("#CMD_GRP#LK#a=1#bs=1#", reader.GetCapture());
 }
 
-TEST_F(DescriptionTest, SyntaxErrorReportsItsLineOncePerRemainingChunk)
+TEST_F(DescriptionTest, SyntaxErrorReportsItsLine)
 {
-    // Exactly 1024 bytes: chunks of 512, 512 and a final empty one, each refused.
     std::string document =
         "<dxr19>\n<LK a='1' bs='2'>\n<S a='0'/>\n</LK>\n<TF a='3' bs='4'>\n<H a='0'/>\n<H a='1' </TF>\n";
     document += std::string(1024 - document.size() - 9, ' ') + "</dxr19>\n";
-    ASSERT_EQ(1024u, document.size());
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Parse("LK", document));
     std::string stderrText = testing::internal::GetCapturedStderr();
-    ASSERT_EQ(3u, reader.GetErrors().size());
-    for (const std::string& line : reader.GetErrors()) {
-        EXPECT_NE(std::string::npos, line.find(" at line 7")) << line;
-        EXPECT_NE(std::string::npos, stderrText.find(line + "\n"));
-    }
+    ASSERT_EQ(1u, reader.GetErrors().size());
+    EXPECT_NE(std::string::npos, reader.GetErrors()[0].find(" at line 7")) << reader.GetErrors()[0];
+    EXPECT_EQ(reader.GetErrors()[0] + "\n", stderrText);
     // What was captured before the error stays.
     EXPECT_EQ("#CMD_GRP#LK#a=1#bs=2##ATR#S#a=0#", reader.GetCapture());
+    // A group the parser was inside when it stopped is captured up to there.
+    EXPECT_FALSE(Parse("TF", document));
+    EXPECT_EQ("#CMD_GRP#TF#a=3#bs=4##ATR#H#a=0#", reader.GetCapture());
+    EXPECT_TRUE(reader.IsCapturing());
+}
+
+TEST_F(DescriptionTest, TheFileIsParsedOnceUntilItChanges)
+{
+    TempDir dir;
+    const std::string path = dir / "d.xml";
+    dir.WriteFile("d.xml", "<r><LK a='1' bs='1'><S a='0'/></LK><H a='1'></r>");
+    // A refused file reports on stderr when it is parsed, and only then.
+    for (bool first : {true, false}) {
+        testing::internal::CaptureStderr();
+        reader.SetWantedGroup("LK");
+        EXPECT_FALSE(reader.LoadCommandGroupDescription(path));
+        EXPECT_EQ(first, !testing::internal::GetCapturedStderr().empty()) << first;
+        EXPECT_EQ(1u, reader.GetErrors().size());
+        EXPECT_EQ("#CMD_GRP#LK#a=1#bs=1##ATR#S#a=0#", reader.GetCapture());
+    }
+    // Another reader shares the parse.
+    CfgDXR19Description other;
+    other.SetWantedGroup("LK");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(other.LoadCommandGroupDescription(path));
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(reader.GetCapture(), other.GetCapture());
+    // A changed file is parsed again.
+    dir.WriteFile("d.xml", "<r><LK a='2' bs='2'><M a='1'/></LK></r>");
+    reader.SetWantedGroup("LK");
+    EXPECT_TRUE(reader.LoadCommandGroupDescription(path));
+    EXPECT_TRUE(reader.GetErrors().empty());
+    EXPECT_EQ("#CMD_GRP#LK#a=2#bs=2##ATR#M#a=1#", reader.GetCapture());
 }
 
 TEST_F(DescriptionTest, TheProgramReaderResolvesTheWindowsPathBelowTheDataRoot)
@@ -184,7 +216,8 @@ TEST(ShippedDescription, EveryDeviceGroupReadsAndWritesBack)
         std::string written = CfgDXR19Conversion::GroupImageToText(*image, group, start, start + size, list);
         EXPECT_EQ(group == "SC" ? testsupport::Sim19Device::scWrittenText : text, written);
     }
-    EXPECT_EQ(28u, blocks.size());
+    // Every group but "BG", which the description leaves out.
+    EXPECT_EQ(testsupport::Sim19Device::DefaultGroups().size() - 1, blocks.size());
 }
 
 } // namespace

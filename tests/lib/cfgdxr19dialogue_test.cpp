@@ -189,7 +189,7 @@ TEST_F(Dxr19Transfer, EveryGroupLoadsAndStoresBackUnchanged)
     for (const auto& [group, text] : Sim19Device::DefaultGroups())
         EXPECT_EQ(group == "SC" ? Sim19Device::scWrittenText : text, device.GroupText(group)) << group;
     Strings written = device.GroupsWritten();
-    EXPECT_EQ(28u, written.size());
+    EXPECT_EQ(Sim19Device::DefaultGroups().size() - 1, written.size());
     EXPECT_EQ(written.end(), std::find(written.begin(), written.end(), "BG"));
 }
 

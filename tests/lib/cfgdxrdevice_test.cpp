@@ -139,3 +139,37 @@ TEST_F(Device, RecordWrittenAndReadBackIsTheSame)
     failed.setstate(std::ios::badbit);
     EXPECT_THROW(device.WriteRecord(failed), CfgDXRDevice::EX_StreamError);
 }
+
+// A framing text without a suffix would turn every received byte into a frame: such a record is refused
+// by both readers; an address beyond its mode's range is read bounded.
+TEST_F(Device, ARecordWithoutAFramingSuffixIsRefused)
+{
+    Connect(0x510, 1);
+    WriteStandard("dxr51", "DXR51V0301", 0x510, 894);
+    CfgDXRDevice device(0x510, "Gate", "DXR51V0301");
+    device.SetChannelSettings("");
+    device.SetFramingSettings("");
+    std::ostringstream out;
+    device.WriteRecord(out);
+    const std::string record = out.str();
+    const std::string framing = "{01 02 02 0d 0a 00000000 00000000 00000000 00000000 00000000}";
+    const size_t at = record.find(framing);
+    ASSERT_NE(at, std::string::npos);
+    auto with = [&](const std::string& text) {
+        std::string r = record;
+        return r.replace(at, framing.size(), text);
+    };
+    for (const char* empty : {"{01 02 00 0 0 0 0 0}", "{01 02 02 00 00 0 0 0 0 0}"}) {
+        std::istringstream in(with(empty));
+        EXPECT_THROW(CfgDXRDevice(0x510, in), CfgDXRDevice::EX_CanNotInitCommunicationProtocol) << empty;
+        std::istringstream again(with(empty));
+        EXPECT_THROW(device.ReadRecord(again), CfgDXRDevice::EX_CanNotInitCommunicationProtocol) << empty;
+    }
+    std::istringstream bounded(with("{01 02 02 0d 0a 0 0 2 1 ff}"));
+    CfgDXRDevice back(0x510, bounded);
+    std::istringstream text(back.GetFramingSettings());
+    PtkDXRFrame::FramingParameter read;
+    ASSERT_TRUE(read.Read(text));
+    EXPECT_EQ(read.GetAddressMode(), 2u);
+    EXPECT_EQ(read.GetAddress(), 9u);
+}

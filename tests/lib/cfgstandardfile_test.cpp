@@ -189,3 +189,41 @@ TEST(StandardFiles, ShippedFilesReadIntoTheirModelImages)
     }
     plat::SetDataRoot("");
 }
+
+namespace {
+
+// The models that have only the tree: the version a device answers names a file the program ships.
+class ShippedStandardFile : public TransferFixture {};
+
+} // namespace
+
+TEST_F(ShippedStandardFile, TheDevicesVersionAnswerFindsTheShippedFile)
+{
+    std::filesystem::copy(testsupport::BinDir() + "/parastd", root / "parastd",
+                          std::filesystem::copy_options::recursive);
+    const struct {
+        uint16_t type;
+        const char* answer;
+        const char* version;
+    } cases[] = {
+        {0x040, "DXR 4 V 01.00", "DXR4V0100"},
+    };
+    unsigned port = 20;
+    for (const auto& c : cases) {
+        Connect(c.type, port++);
+        device->SetVersionAnswers({c.answer});
+        auto commands = CfgDXRCmdBase::CreateForDeviceType(c.type);
+        auto image = CfgCreateConfigData(c.type, commands.get(), device->GetModel().size, CFG_IMAGE_STANDARD);
+        auto* standard = dynamic_cast<CfgDXRMemoryConfigData*>(image.get());
+        ASSERT_NE(standard, nullptr);
+        EXPECT_EQ(standard->StandardFileNameFromVersion(), c.version) << c.answer;
+        // Known, the file is read and the device is not asked for its memory.
+        const size_t before = device->Requests().size();
+        std::string version = c.version;
+        standard->LoadStandardParameters(version, 1);
+        EXPECT_EQ(version, c.version);
+        EXPECT_EQ(device->Requests().size(), before) << c.version;
+        EXPECT_TRUE(standard->IsValid());
+        CfgCommunication::ReleaseStack();
+    }
+}

@@ -398,3 +398,31 @@ TEST_F(StackOnPty, RebuiltOnTheSamePortEachStackSpeaksOnlyInItsOwnSession)
         TearDown();
     }
 }
+
+TEST_F(StackOnPty, ANewStackOnThePortStartsWithACleanReceiveBuffer)
+{
+    // What arrives after a stack stopped reading, and what waits on the line while the port is closed, belongs
+    // to that stack's session: the next stack on the port must not take it for an answer of its own.
+    Build(18, testsupport::SimFraming(), Framing());
+    device->SetHandler([](const std::string& payload) { return std::vector<std::string>{payload + "=OK"}; });
+    ASSERT_EQ(Transaction("A", "A=", 2000), "A=OK");
+    stack->Close();
+    device->SendFrame("B=STALE");
+    ComWinNTSerialDevice* port = ComWinNTSerialDevice::Get(18);
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return port->HasReceived(); }, 2s)) << "the port read nothing";
+    stack.reset();
+    line.reset();
+    device->SendFrame("B=LATE");
+    std::this_thread::sleep_for(50ms);
+
+    hub.Clear();
+    line = std::make_unique<ComWinNTSerialItf>(Line(18), false);
+    stack = std::make_unique<PtkItfDXRFrame>(line.get(), nullptr, nullptr, Framing());
+    stack->Open();
+    EXPECT_EQ(Transaction("B", "B=", 2000), "B=OK");
+    std::this_thread::sleep_for(100ms);
+    std::vector<std::string> received;
+    for (const auto& m : hub.Messages(NOTIFY_FRAME_RECEIVED))
+        received.push_back(m.text);
+    EXPECT_EQ(received, std::vector<std::string>{"B=OK"});
+}

@@ -31,10 +31,14 @@ const Model kModels[] = {
     {"DXR51", 0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301"},
     {"DXR52", 0x520, "dxr52/dxr52v0301.cfg", "DXR52V0301"},
     {"DXR61", 0x610, "dxr61/dxr61v0100.cfg", "DXR61V0100"},
+    {"DXR64", 0x640, "dxr64/dxr64v0100.cfg", "DXR64V0100"},
     {"TQ20SSI", 0x1201, "tq20ssi/tq20ssiv0100.cfg", "TQ-20WNSSIV0100"},
     {"TQ20PB", 0x1202, "tq20pb/tq20pbv0100.cfg", "TQ-20WNPBV0100"},
     {"KMV47", 0x471, "kmv47/kmv47v0102.cfg", "KMV47V0102"},
     {"KMV44", 0x441, "kmv44/kmv44v0100.cfg", "KMV44V0100"},
+    {"DXR19", 0x190, "dxr19/DXR19T122_0002.cfg", "DXR19V102"},
+    {"DXR19QAV", 0x191, "dxr19qav/DXR19QAV134_0000.cfg", "DXR19QAVV134"},
+    {"DXR4", 0x040, "dxr4/dxr4v0100.cfg", "DXR4V0100"},
 };
 
 void PrintTo(const Model& model, std::ostream* out)
@@ -141,7 +145,12 @@ TEST_P(DeviceData, LayoutLoadsAndEveryValueHasItsOwnBitsInsideTheImage)
 {
     const auto all = All();
     ASSERT_FALSE(all.empty());
-    EXPECT_TRUE(manager->IsBigEndian());
+    // 511-byte images are little-endian.
+    EXPECT_EQ(manager->IsBigEndian(), size != 511);
+    // A value the model's transfer does not write could never reach the device.
+    const auto* memory = dynamic_cast<const CfgDXRMemoryConfigData*>(scratch.get());
+    ASSERT_NE(memory, nullptr);
+    const uint32_t writtenFirst = memory->GetFamily().writeFirst, writtenEnd = memory->GetFamily().writeEnd;
     std::map<uint32_t, std::pair<uint8_t, std::string>> owner; // byte: claimed bits, by whom
     size_t values = 0;
     for (Parameter* p : all) {
@@ -151,7 +160,8 @@ TEST_P(DeviceData, LayoutLoadsAndEveryValueHasItsOwnBitsInsideTheImage)
         const std::string path = p->GetFullName();
         EXPECT_NE(p->GetMaximum(), -1) << path << ": no explicit maximum";
         EXPECT_LE(Widen(*p, p->GetMinimum()), Widen(*p, p->GetMaximum())) << path;
-        EXPECT_LE(VlCfgConfigLayout::GetEndAddress(p), size) << path;
+        EXPECT_LE(VlCfgConfigLayout::GetEndAddress(p), writtenEnd) << path;
+        EXPECT_GE(p->GetAddress(), writtenFirst) << path;
         // Written through the manager into a blank image, a value touches only its own bits.
         Blank(*scratch);
         ASSERT_NO_THROW(manager->SetValue(path, AllBitsText(*p), VlCfgConfigManager::ActualConfigDataId())) << path;

@@ -1,8 +1,12 @@
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
+#include "support/filesizelimit.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -195,17 +199,57 @@ TEST_F(MscSaveTest, FailedSaveKeepsThePreviousFile)
     }
     EXPECT_EQ("second version", ReadBack(path, 1));
 
-    std::filesystem::create_directory(path + ".saving~"); // the temporary file cannot be made
     before = ReadFile(path);
-    MscSaveOFStream out(path, std::ios::out, 1);
-    out << "third version";
-    out.Close();
-    EXPECT_TRUE(out.fail());
+    {
+        testsupport::FileSizeLimit full(16); // the disk fills up halfway
+        MscSaveOFStream out(path, std::ios::out, 1);
+        out << "third version";
+        out.Close();
+        EXPECT_TRUE(out.fail());
+    }
     EXPECT_EQ(before, ReadFile(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "no temporary left";
 
     MscSaveOFStream nowhere(dir / "no/such/folder/file", std::ios::out, 1);
     nowhere.Close();
     EXPECT_TRUE(nowhere.fail());
+}
+
+// The temporary is made afresh beside the target: a link or file planted under a name the program
+// might use is left alone, and the saved file keeps the permissions of the one it replaces.
+TEST_F(MscSaveTest, SavingFollowsNoPlantedLinkAndKeepsThePermissions)
+{
+    const std::string path = Write("first version", 1);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    testsupport::TempDir elsewhere;
+    elsewhere.WriteFile("victim", "keep me");
+    for (const std::string& planted : {path + ".saving~", path + ".tmp"})
+        ASSERT_EQ(::symlink((elsewhere / "victim").c_str(), planted.c_str()), 0);
+    {
+        MscSaveOFStream out(path, std::ios::out, 1);
+        out << "second version";
+    }
+    EXPECT_EQ("second version", ReadBack(path, 1));
+    EXPECT_EQ(ReadFile(elsewhere / "victim"), "keep me");
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    for (const std::string& planted : {path + ".saving~", path + ".tmp"}) {
+        ASSERT_EQ(::lstat(planted.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << planted;
+    }
+
+    // A new file gets the usual permissions, not those of a private temporary.
+    const mode_t mask = ::umask(022);
+    const std::string fresh = dir / "fresh.cfg";
+    {
+        MscSaveOFStream out(fresh, std::ios::out, 1);
+        out << "new";
+    }
+    ::umask(mask);
+    ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 } // namespace

@@ -172,9 +172,37 @@ TEST(FramingParameter, TextFormRead)
     }
 }
 
+// The text comes from a project file: a record that would make every byte a frame is refused whole, and
+// the address settings get the bounds their setters give.
+TEST(FramingParameter, TextFormReadRefusesAnEmptySuffixAndBoundsTheAddress)
+{
+    for (const char* empty : {"{ 01 02 00 0 0 0 0 0 }", "{ 01 02 02 00 00 0 0 0 0 0 }", "{ 0 0 0 0 0 0 0 }",
+                              "{ 01 02 02 100 f00 0 0 0 0 0 }"}) {
+        std::istringstream in(std::string(empty) + " tail");
+        Framing f("x", "y", 3, 3, 2, 2, 2);
+        EXPECT_FALSE(f.Read(in)) << empty;
+        EXPECT_EQ(f, Framing("x", "y", 3, 3, 2, 2, 2)) << empty;
+    }
+    const struct {
+        const char* text;
+        Framing read;
+    } bounded[] = {
+        {"{ 01 02 02 0d 0a 0 0 7 0 5 }", Framing("\x02", "\r\n", 0, 0, 0, 0, 0)},   // mode 7 is none
+        {"{ 01 02 02 0d 0a 0 0 1 9 ff }", Framing("\x02", "\r\n", 0, 0, 1, 0, 31)}, // format 9 none, at most 31
+        {"{ 01 02 02 0d 0a 0 0 2 1 0c }", Framing("\x02", "\r\n", 0, 0, 2, 1, 9)},  // a daisy chain ends at 9
+        {"{ 01 02 02 0d 0a 0 0 0 2 0c }", Framing("\x02", "\r\n", 0, 0, 0, 2, 0)},  // no address mode: 0
+    };
+    for (const auto& c : bounded) {
+        std::istringstream in(c.text);
+        Framing f;
+        ASSERT_TRUE(f.Read(in)) << c.text;
+        EXPECT_EQ(f, c.read) << c.text;
+    }
+}
+
 TEST(FramingParameter, TextFormRoundTrip)
 {
-    Framing cases[] = {Framing(), Make(3, 1, 2, 31), Framing("AB", "", 1, 0, 2, 0, 9),
+    Framing cases[] = {Framing(), Make(3, 1, 2, 31), Framing("AB", "\x03", 1, 0, 2, 0, 9),
                        Framing(Bytes({0x7F, 0x01, 0xFE}), Bytes({0x80}), 2, 0x55, 1, 1, 12)};
     for (const auto& f : cases) {
         std::stringstream s;

@@ -177,6 +177,57 @@ TEST_F(LayoutTest, BadLayoutsLeaveAnEmptyLayout)
     }
 }
 
+// A small file must not ask for more than a model's image can hold: the parameters and bytes of the
+// whole layout are bounded, arrays replicated, and no string or array reaches beyond the image.
+TEST_F(LayoutTest, AWholeLayoutIsBoundedByTheImageAndAFixedTotal)
+{
+    auto array = [](const std::string& name, uint32_t count, const std::string& members, uint32_t memberCount) {
+        std::ostringstream entry;
+        entry << std::hex << "\"" << name << "\" \"ASTRUCTURE\" " << memberCount << " " << count << " { " << members
+              << " }\n";
+        return entry.str();
+    };
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen += "\"M" + std::to_string(i) + "\" \"NO_TYPE\" 0 ";
+    // Each array alone is small; 300 of them in 92 KB would be 10 million parameters.
+    std::string many;
+    for (int i = 0; i < 300; ++i)
+        many += array("A" + std::to_string(i), 0x800, sixteen, 16);
+    ASSERT_LT(many.size(), 100u * 1024);
+    const std::string longName(16 * 1024, 'N');
+
+    const struct {
+        const char* name;
+        std::string payload;
+        uint32_t imageSize;
+        bool loads;
+    } cases[] = {
+        {"300 arrays of 2048 elements", many, 2048, false},
+        {"one of them", array("A", 0x800, sixteen, 16), 2048, true},
+        {"elements filling the image", array("A", 0x800, "\"B\" \"BYTE\" 0", 1), 2048, true},
+        {"elements beyond the image", array("A", 0x801, "\"B\" \"BYTE\" 0", 1), 2048, false},
+        {"elements beyond a 894-byte image", array("A", 0x37F, "\"B\" \"BYTE\" 0", 1), 894, false},
+        {"elements filling a 894-byte image", array("A", 0x37E, "\"B\" \"BYTE\" 0", 1), 894, true},
+        {"a string as long as the image", "\"S\" \"STRING\" 0 800", 2048, true},
+        {"a string longer than the image", "\"S\" \"STRING\" 0 801", 2048, false},
+        {"a long name in every element", array("A", 0x800, "\"" + longName + "\" \"NO_TYPE\" 0", 1), 2048, false},
+    };
+    for (const auto& c : cases) {
+        std::istringstream empty("");
+        VlCfgConfigLayout layout(empty);
+        layout.SetImageSize(c.imageSize);
+        std::istringstream payload(c.payload);
+        if (c.loads) {
+            EXPECT_NO_THROW(layout.LoadPayload(payload)) << c.name;
+            EXPECT_FALSE(layout.GetRootParameters().empty()) << c.name;
+        } else {
+            EXPECT_THROW(layout.LoadPayload(payload), VlCfgConfigLayout::EX_NoConfigLayoutCreated) << c.name;
+            EXPECT_TRUE(layout.GetRootParameters().empty()) << c.name;
+        }
+    }
+}
+
 TEST(LayoutParameter, CreateChecksTypeAdditionAndMembers)
 {
     struct Case {

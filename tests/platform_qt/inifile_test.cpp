@@ -45,6 +45,30 @@ TEST(IniFileTest, WritesKeepOrderLineEndsAndComments)
     EXPECT_EQ(testsupport::ReadFile(dir / "a.ini"), "; head\r\n[S]\r\nb=changed\r\nc=\"3\"\r\n\r\n");
 }
 
+TEST(IniFileTest, SeveralEntriesGoInOneWriteAllOrNothing)
+{
+    testsupport::TempDir dir;
+    dir.WriteFile("a.ini", "[S]\nb=1\n; tail\n");
+    plat::IniFile ini(dir / "a.ini");
+    ASSERT_TRUE(ini.WriteStrings("s", {{"c", "2"}, {"B", "changed"}, {"d", "3"}, {"C", "again"}}));
+    EXPECT_EQ(testsupport::ReadFile(dir / "a.ini"), "[S]\nb=changed\nc=again\nd=3\n; tail\n");
+    EXPECT_EQ(ini.ReadSection("S"), (Keys{"b", "c", "d"}));
+    EXPECT_FALSE(ini.WriteStrings("S", {{"e", "4"}, {"f=g", "5"}}));
+    EXPECT_FALSE(ini.ValueExists("S", "e"));
+    EXPECT_EQ(testsupport::ReadFile(dir / "a.ini"), "[S]\nb=changed\nc=again\nd=3\n; tail\n");
+}
+
+TEST(IniFileTest, OnlyARegularFileIsRead)
+{
+    testsupport::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.ini").c_str(), 0600), 0);
+    plat::IniFile pipe(dir / "pipe.ini"); // would block on the pipe if it were opened
+    EXPECT_TRUE(pipe.ReadSections().empty());
+    dir.MakeDir("folder.ini");
+    plat::IniFile folder(dir / "folder.ini");
+    EXPECT_FALSE(folder.Reload());
+}
+
 TEST(IniFileTest, MissingFileIsCreatedByTheFirstWrite)
 {
     testsupport::TempDir dir;

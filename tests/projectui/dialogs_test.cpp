@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,47 @@ TEST(NewSectionFormTest, TextsFollowTheKindAndAnyNameCounts)
         EXPECT_TRUE(form.ButtonOK->isEnabled());
         form.hide();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every name field of the project dialogs: a typed or pasted double quote is taken out with a
+// message, the caret where it was; a version file whose name holds one is not offered.
+TEST(ProjectNameFieldsTest, DoubleQuotesAreRefusedAsTheyAreTyped)
+{
+    testsupport::ScriptedPrompts prompts;
+    testsupport::TempDataRoot root;
+    root.WriteFile("parastd/tq20ssi/TQ-20WNSSIV0100.std", "x");
+    root.WriteFile("parastd/tq20ssi/TQ-20WNSSIV\"1.std", "x");
+
+    TNewDeviceTQ20Form device;
+    device.show();
+    device.NewDeviceTQ20Type->setCurrentIndex(1);
+    device.NewDeviceModelTypeChange();
+    EXPECT_EQ(Items(device.NewDeviceTQ20Version), QStringList{"TQ-20WNSSIV0100"});
+    TNewSectionForm section;
+    section.SetTag(MULTINET);
+    section.show();
+    TAppNewForm project;
+    project.show();
+    for (QLineEdit* edit : {device.NewDeviceName, section.NewSectionName, project.AppProjectName}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->clear();
+        QTest::keyClicks(edit, "Gate\"4");
+        EXPECT_EQ(edit->text(), "Gate4");
+        EXPECT_EQ(edit->cursorPosition(), 5);
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_EQ(prompts.messages.back().text, "warning.prj_name_double_quote");
+        EXPECT_EQ(prompts.messages.back().icon, plat::MessageIcon::Warning);
+    }
+    EXPECT_TRUE(device.ButtonOK->isEnabled());
+    EXPECT_TRUE(section.ButtonOK->isEnabled());
+    const size_t asked = prompts.messages.size();
+    project.AppProjectDescription->setPlainText("Line \"4\"");
+    EXPECT_EQ(project.AppProjectDescription->toPlainText(), "Line 4");
+    EXPECT_EQ(prompts.messages.size(), asked + 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "projecttreepane.h"
 #include "qt/imagelist.h"
 #include "qt/settingsstore.h"
+#include "support/filesizelimit.h"
 #include "support/qt/scriptedprompts.h"
 #include "support/simdevice.h"
 #include "support/tempdir.h"
@@ -281,14 +282,11 @@ TEST_F(ProjectCommandsTest, FailedSaveKeepsTheOldFile)
     window->project->AddSection(MULTINET, "PlantLine");
     window->save = true;
 
-    namespace fs = std::filesystem;
-    fs::permissions(work.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    // Permissions do not bind root: a folder in the way of the temporary file does.
-    if (geteuid() == 0)
-        fs::create_directory(window->fileName + ".saving~");
-    EXPECT_FALSE(commands->Save());
-    fs::permissions(work.Path(), fs::perms::owner_all);
-    fs::remove(window->fileName + ".saving~");
+    {
+        // The disk fills up halfway through the save.
+        testsupport::FileSizeLimit full(16);
+        EXPECT_FALSE(commands->Save());
+    }
 
     EXPECT_EQ(testsupport::ReadFile(window->fileName), before);
     EXPECT_EQ(window->notes, std::vector<std::string>{"error.cannot_save_prj"});
@@ -463,6 +461,45 @@ TEST_F(ProjectCommandsTest, NewDeviceFromTheDialogAndOverwrite)
     EXPECT_NE(second->GetChannelSettings(), "marked");
     EXPECT_GT(window->released, released);
     EXPECT_TRUE(window->notes.empty());
+}
+
+TEST_F(ProjectCommandsTest, NamesTheFileCannotHoldChangeNothingAndAreReported)
+{
+    NewProject();
+    SelectRow(0);
+    window->save = false;
+    const int rows = window->tree.Count();
+    // The dialogs take a typed quote out; a name that reaches a command all the same is refused.
+    window->scripts.push_back([](QDialog& d) {
+        auto& form = dynamic_cast<TNewDeviceForm&>(d);
+        form.NewDeviceName->setText("Gate \"4\"");
+        form.NewDeviceType->setCurrentIndex(0);
+        form.NewDeviceTypeChange();
+        form.NewDeviceDXRType->setCurrentIndex(1);
+        form.NewDeviceDXRTypeChange();
+        return form.ButtonOK->isEnabled() ? QDialog::Accepted : QDialog::Rejected;
+    });
+    commands->NewDevice();
+    window->scripts.push_back([](QDialog& d) {
+        dynamic_cast<TNewSectionForm&>(d).NewSectionName->setText("Line \"4\"");
+        return QDialog::Accepted;
+    });
+    pane->NewSection(MULTINET);
+    EXPECT_EQ(window->notes,
+              (std::vector<std::string>{"error.cannot_create_single_device", "error.cannot_create_section"}));
+    EXPECT_FALSE(window->save);
+    EXPECT_EQ(window->tree.Count(), rows);
+    EXPECT_EQ(window->project->GetMainProjects().at("Plant")->GetSingleDevices().size(), 0u);
+    EXPECT_TRUE(window->project->GetMainProjects().at("Plant")->GetMultinetGroups().empty());
+
+    // A new project of such a name: the open one stays, no file is written.
+    AppEditionProject* open = window->project.get();
+    ScriptNewProject("other", "Plant \"2\"");
+    commands->New();
+    EXPECT_EQ(window->notes.back(), "error.cannot_create_new_prj");
+    EXPECT_EQ(window->project.get(), open);
+    EXPECT_FALSE(std::filesystem::exists(Work("other.DCT")));
+    EXPECT_FALSE(window->save);
 }
 
 } // namespace

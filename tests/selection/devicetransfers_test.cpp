@@ -9,8 +9,10 @@
 #include "mainformfixture.h"
 #include "projecttreepane.h"
 #include "projectwindow.h"
+#include "protocol/ptkinterface.h"
 #include "qt/treelist.h"
 #include "support/tempdir.h"
+#include "tcommunicationform.h"
 #include "tterminalcmdexecuteform.h"
 #include "ttransferanimation.h"
 
@@ -117,6 +119,61 @@ TEST_F(Transfers, LoadFillsTheActualSetSaveWritesItBackWhileTheWindowRuns)
     EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
     EXPECT_TRUE(MainForm->LoadFromDevice->isEnabled());
     EXPECT_FALSE(MainForm->deviceTransfers->Animation()->isVisible());
+}
+
+TEST_F(Transfers, WhileALoadWaitsTheLinkCommandsAreShutAndARebuildEndsTheLoadAtOnce)
+{
+    MainForm->ShowToolPage(MainForm->PageControlBoot, true);
+    const bool optionsBefore = MainForm->KommunicationOptions->isEnabled();
+    ASSERT_TRUE(MainForm->DXRInfo->isEnabled());
+    CfgDXRMemoryConfigData::SetAnswerTimeoutForTests(20000);
+    sim->SetFault(Fault::Silent);
+    QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
+    MainForm->LoadFromDevice->trigger();
+    ASSERT_TRUE(MainForm->deviceTransfers->Running());
+    EXPECT_FALSE(MainForm->KommunicationOptions->isEnabled());
+    EXPECT_FALSE(MainForm->DXRInfo->isEnabled()); // its dialog reaches the communication settings
+    // A click on the boot page's tab opens no boot dialog (it would take the port).
+    bool dialogShown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    closer.start(100);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlBoot);
+    QTest::qWait(300);
+    closer.stop();
+    EXPECT_FALSE(dialogShown);
+
+    // The link rebuilt anyway, as the dialog's OK does, while the load waits for its answer: both go on at once.
+    ASSERT_TRUE(sim->Line().WaitReceived(1, std::chrono::seconds(2)));
+    QElapsedTimer clock;
+    clock.start();
+    KommunicationDialogForm->DeleteProtocolExecute();
+    KommunicationDialogForm->CreateLastProtocolExecute();
+    EXPECT_LT(clock.elapsed(), 3000) << "the rebuild waited for the load";
+    EXPECT_TRUE(finished.wait(5000)) << "the load outlived its link";
+    EXPECT_LT(clock.elapsed(), 8000);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished.first().first().toBool());
+    while (prompts.messages.empty() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, LangText("EXCEPTIONS", "error.cannot_load_parameter"));
+    // The commands have their states back.
+    EXPECT_EQ(MainForm->KommunicationOptions->isEnabled(), optionsBefore);
+    EXPECT_TRUE(MainForm->DXRInfo->isEnabled());
+    EXPECT_TRUE(MainForm->LoadFromDevice->isEnabled());
+    // With no transfer the same click opens the boot dialog.
+    closer.start(100);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlTerminal);
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlBoot);
+    QTest::qWait(300);
+    closer.stop();
+    EXPECT_TRUE(dialogShown);
 }
 
 TEST_F(Transfers, SilentDeviceReportsOnceAndReleasesTheCommands)

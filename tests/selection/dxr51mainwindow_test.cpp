@@ -61,3 +61,21 @@ TEST_F(Dxr51InMainWindow, LoadedValueShowsInTheFormAndAnEditReachesTheTreeAndThe
     EXPECT_TRUE(MainForm->ProjectSave->isEnabled());
     EXPECT_TRUE(prompts.messages.empty());
 }
+
+TEST_F(Dxr51InMainWindow, ADeviceWithoutALayoutClosesTheFormOfTheDeviceBefore)
+{
+    // The DXR 14 of the sample finds no layout here.
+    std::filesystem::remove_all(root / "cfg_data/dxr14");
+    ClickProjectNode("Gate");
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    ASSERT_NE(MainForm->FindChildForm("GraphicConfigDXR51Form"), nullptr);
+
+    ClickProjectNode("Dock");
+    Settle();
+    // The manager still holds the reader's sets: no form may edit them in the name of the new node.
+    EXPECT_EQ(MainForm->FindChildForm("GraphicConfigDXR51Form"), nullptr);
+    auto* graphical = MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer();
+    ASSERT_NE(graphical, nullptr);
+    EXPECT_EQ(graphical->OpenForm(), nullptr);
+    EXPECT_FALSE(MainForm->ProjectSave->isEnabled());
+}

@@ -26,7 +26,7 @@ protected:
     void TearDown() override
     {
         MainFormFixture::TearDown();
-        for (const std::uint16_t type : {0x510, 0x610})
+        for (const std::uint16_t type : {0x510, 0x610, 0x640, 0x140, 0x700, 0x710, 0xA00, 0xB00})
             DeviceGraphicalConfigurationManager::RegisterFormClass(type, nullptr);
         TFormHost::SetCurrent(nullptr);
     }

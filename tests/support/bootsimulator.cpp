@@ -92,7 +92,7 @@ BootSimulator::BootSimulator(const Options& options)
       state_(options.start == Start::Application ? State::Application
                                                  : (options.start == Start::Loader ? State::Loader : State::Kernel)),
       listenRate_(options.start == Start::Silent ? kKernelRate : options.rate), flash_(kFlashSize, 0xFF),
-      garbageLeft_(options.garbageAnswers)
+      garbageLeft_(options.garbageAnswers), corruptLeft_(options.corruptAnswers)
 {
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
@@ -220,7 +220,8 @@ void BootSimulator::Answer(const std::string& text)
 
 void BootSimulator::AppAnswer(const std::string& text)
 {
-    SendRaw(std::string(1, char(kStx)) + options_.appAddress + text +
+    SendRaw(std::string(1, char(kStx)) +
+            (options_.appAnswerAddress.empty() ? options_.appAddress : options_.appAnswerAddress) + text +
             (options_.appBcc ? std::string(1, BootBcc(text)) : std::string()) + "\r\n");
 }
 
@@ -341,7 +342,12 @@ void BootSimulator::LoaderCommand(const std::string& command)
 {
     if (command != "V" && garbageLeft_ > 0) {
         --garbageLeft_;
-        SendRaw("\x02#?@\r\n");
+        Answer("#?");
+        return;
+    }
+    if (command != "V" && corruptLeft_ > 0) {
+        --corruptLeft_;
+        SendRaw("\x02US0" + std::string(1, char(BootBcc("US0") ^ 1)) + "\r\n");
         return;
     }
     if (!options_.neverAcknowledge.empty() &&

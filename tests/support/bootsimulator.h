@@ -33,7 +33,9 @@ public:
         std::string kernelIdent = "DXR50 V03.01 12.05.2023 4711";
         std::string bootIdent = "BOOT V01.02 01.02.2020";
         // Faults.
-        int garbageAnswers = 0;        // the first n boot commands get a garbage answer
+        int garbageAnswers = 0;        // the first n boot commands get a garbage answer (its check character right)
+        int corruptAnswers = 0;        // the first n boot commands get "US0" with a wrong check character
+        std::string appAnswerAddress;  // when set, the application answers with this address instead
         std::string neverAcknowledge;  // boot commands beginning with this are refused
         int64_t readBackFault = -1;    // this flash address reads back altered
         bool readsWithoutData = false; // "UR" acknowledged with a bare "US0"
@@ -104,6 +106,7 @@ private:
     std::vector<Loader> loaders_;
     Loader pendingLoader_;
     int garbageLeft_;
+    int corruptLeft_;
     KernelStep kernelStep_ = KernelStep::Sync;
     uint32_t kernelLength_ = 0;
     std::string frame_;

@@ -8,9 +8,12 @@
 #include <QTextCursor>
 #include <QTextFragment>
 
-#include <filesystem>
-#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -283,6 +286,96 @@ TEST_F(TerminalWindow, FailedLogSaveSaysSoAndKeepsThePreviousFile)
     EXPECT_EQ(prompts.messages[0].text, LangText("TERMINAL", "error_save_log"));
     EXPECT_TRUE(std::filesystem::is_directory(folder + "/taken.QTF"));
     EXPECT_EQ(testsupport::ReadFile(folder + "/log.qtf"), kept);
+}
+
+// A device streaming for hours: the log and the queue keep their newest lines, numbered on.
+TEST_F(TerminalWindow, AHundredThousandLinesKeepTheLogAndTheQueueBounded)
+{
+    MakeDialogs();
+    options->TerminalDisplayLineNumber->setChecked(true);
+    terminal = new TTerminalForm(host, *options, *userCommands);
+    // Before the first paint nothing is drained: the queue keeps only its newest messages.
+    std::thread poster([] {
+        for (int i = 1; i <= 100000; ++i)
+            Post(NOTIFY_FRAME_RECEIVED, "F" + std::to_string(i));
+    });
+    poster.join();
+    terminal->show();
+    const size_t kept = TTerminalForm::kMaxPendingMessages;
+    ASSERT_TRUE(WaitFor([&] { return LogLines().size() == kept; }, 60000));
+    std::vector<QString> lines = LogLines();
+    auto line = [](int n) { return QString("%1   DXR -> F%1").arg(n); };
+    EXPECT_EQ(lines.front(), line(int(100000 - kept + 1))) << lines.front().toStdString();
+    EXPECT_EQ(lines.back(), line(100000));
+    EXPECT_EQ(host.lineCount, "100000");
+
+    // Drained as they come, the log drops its oldest lines.
+    std::thread more([] {
+        for (int i = 100001; i <= 100000 + TTerminalForm::kMaxLogLines; ++i)
+            Post(NOTIFY_FRAME_RECEIVED, "F" + std::to_string(i));
+    });
+    more.join();
+    const int last = 100000 + TTerminalForm::kMaxLogLines;
+    ASSERT_TRUE(
+        WaitFor([&] { return !LogLines().empty() && LogLines().back().endsWith(QString("F%1").arg(last)); }, 60000));
+    lines = LogLines();
+    EXPECT_EQ(int(lines.size()), TTerminalForm::kMaxLogLines);
+    EXPECT_EQ(lines.front(), line(last - TTerminalForm::kMaxLogLines + 1));
+    EXPECT_EQ(host.lineCount, QString::number(last));
+
+    terminal->TerminalClearExecute();
+    EXPECT_EQ(host.lineCount, "0");
+    Post(NOTIFY_FRAME_RECEIVED, "again");
+    ASSERT_TRUE(WaitFor([this] { return LogLines().size() == 1; }));
+    EXPECT_EQ(LogLines()[0], "1   DXR -> again");
+}
+
+// A log that cannot be read, is no file or is damaged is reported; a pipe picked in the dialog does
+// not block.
+TEST_F(TerminalWindow, ALogThatCannotBeLoadedIsReported)
+{
+    OpenTerminal();
+    Post(NOTIFY_FRAME_RECEIVED, "kept");
+    ASSERT_TRUE(WaitFor([this] { return LogLines().size() == 1; }));
+    ASSERT_EQ(::mkfifo((root / "pipe.qtf").c_str(), 0600), 0);
+    root.MakeDir("folder.qtf");
+    {
+        std::ofstream big(root / "big.qtf");
+    }
+    std::filesystem::resize_file(root / "big.qtf", TTerminalForm::kMaxLogFileBytes + 1);
+    const struct {
+        std::string name;
+        const char* key;
+        plat::MessageIcon icon;
+    } cases[] = {
+        {"missing.qtf", "error_load_log_unreadable", plat::MessageIcon::Error},
+        {"pipe.qtf", "error_load_log_no_file", plat::MessageIcon::Error},
+        {"folder.qtf", "error_load_log_no_file", plat::MessageIcon::Error},
+        {"big.qtf", "error_load_log_too_large", plat::MessageIcon::Error},
+    };
+    for (const auto& c : cases) {
+        prompts.messages.clear();
+        const QString path = QString::fromStdString(root / c.name);
+        prompts.AnswerFile(path);
+        terminal->TerminalLoadFileExecute();
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.messages[0].icon, c.icon) << c.name;
+        EXPECT_TRUE(prompts.messages[0].text.startsWith(LangText("TERMINAL", c.key).arg(path).left(12)))
+            << prompts.messages[0].text.toStdString();
+        EXPECT_TRUE(prompts.messages[0].text.contains(path)) << c.name;
+        EXPECT_EQ(LogLines(), std::vector<QString>{"DXR -> kept"}) << c.name << ": the log stays";
+    }
+
+    // A damaged log shows what could be read and says so.
+    root.WriteFile("damaged.qtf", "{\\rtf1\\ansi {\\colortbl;\\red255\\green0\\blue0;}\\cf1 half a line");
+    prompts.messages.clear();
+    prompts.AnswerFile(QString::fromStdString(root / "damaged.qtf"));
+    terminal->TerminalLoadFileExecute();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Warning);
+    ASSERT_EQ(LogLines().size(), 1u);
+    EXPECT_TRUE(LogLines()[0].contains("half a line"));
+    EXPECT_EQ(host.lineCount, "1");
 }
 
 } // namespace

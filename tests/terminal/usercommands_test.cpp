@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -78,6 +80,15 @@ TEST_F(UserCommands, FileKeepsBlanksMergesEqualNamesAndNeverLosesTheOldFileOnAFa
     EXPECT_EQ(ReadFile(path), "[UserCommandFile]\r\nA=\"1\"\r\n");
     for (const auto& entry : std::filesystem::directory_iterator(root.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".cmds.ucf."), std::string::npos) << "temporary file left";
+}
+
+TEST_F(UserCommands, APipeNamedAsTheFileIsNeverOpened)
+{
+    ASSERT_EQ(::mkfifo((root / "pipe.ucf").c_str(), 0600), 0);
+    std::vector<UserCommand> commands{{"kept", "K"}};
+    EXPECT_FALSE(UserCommandFile::Load(root / "pipe.ucf", commands));
+    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_TRUE(UserCommandFile::Read(root / "pipe.ucf").empty());
 }
 
 TEST_F(UserCommands, NewDialogRefusesWhatWouldBreakTheFile)

@@ -1,6 +1,7 @@
 #include "terminalcmdfile.h"
 
 #include "mscxmlfeed.h"
+#include "posix/replacingfile.h"
 #include "textcodec.h"
 
 #include <expat.h>
@@ -224,23 +225,10 @@ struct ParserFree {
 // Writes through a file beside the target, which replaces the target only once it is complete.
 bool SaveThrough(const std::string& path, const std::function<bool(std::ostream&)>& write)
 {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out.is_open())
-            return false;
-        const bool written = write(out);
-        out.close();
-        if (!written || !out) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    plat::ReplacingFile out(path);
+    if (!out.IsOpen())
         return false;
-    }
-    return true;
+    return write(out.Stream()) && out.Stream().good() && out.Commit();
 }
 
 } // namespace

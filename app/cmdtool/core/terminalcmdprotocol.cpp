@@ -11,11 +11,12 @@
 
 namespace {
 
-// Opens for writing without blocking on a pipe or taking a terminal, and keeps the descriptor only
-// when it is a regular file; -1 otherwise.
+// Opens for writing without blocking on a pipe, taking a terminal or following a symbolic link, and
+// keeps the descriptor only when it is a regular file; -1 otherwise.
 int OpenRegular(const std::string& path, int flags)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0644);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | flags, 0644);
     if (fd < 0)
         return -1;
     struct stat info {};
@@ -64,25 +65,47 @@ std::string TerminalCmdProtocol::FormatLine(const std::string& text, const std::
     return line;
 }
 
-TerminalCmdProtocol::StartResult TerminalCmdProtocol::Start(const std::string& fileName)
+bool TerminalCmdProtocol::StaysInside(const std::string& folder, const std::string& fileName)
+{
+    try {
+        plat::ResolvePathBelow(folder, fileName);
+        return true;
+    } catch (const plat::PathError&) {
+        return false;
+    }
+}
+
+int TerminalCmdProtocol::OpenInside(int flags) const
+{
+    // The folders on the way may be links planted to lead elsewhere; they are checked at every opening.
+    if (!plat::LiesBelow(folder_, path_))
+        return -1;
+    return OpenRegular(path_, flags);
+}
+
+TerminalCmdProtocol::StartResult TerminalCmdProtocol::Start(const std::string& folder, const std::string& fileName)
 {
     std::lock_guard lock(mutex_);
     ready_ = false;
+    folder_ = folder;
     try {
-        path_ = plat::ResolvePath(fileName);
+        path_ = plat::ResolvePathBelow(folder, fileName);
     } catch (const plat::PathError&) {
         path_ = fileName;
-        return StartResult::Refused;
+        return StartResult::Outside;
     }
-    // Something that exists and is no regular file is not even opened.
     struct stat info {};
-    if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (::lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         return StartResult::Refused;
+    const size_t slash = path_.rfind('/');
+    const std::string parent = slash == std::string::npos ? std::string(".") : path_.substr(0, slash);
+    if (::stat(parent.c_str(), &info) == 0 && !plat::LiesBelow(folder_, path_))
+        return StartResult::Outside;
     // A file that cannot be created now is tried again by every line, and loses the lines that fail.
     ready_ = true;
-    const int fd = OpenRegular(path_, 0);
+    const int fd = OpenInside(0);
     if (fd < 0) {
-        if (::stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (::lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
             ready_ = false;
             return StartResult::Refused;
         }
@@ -105,7 +128,7 @@ bool TerminalCmdProtocol::Append(const std::string& line)
     std::lock_guard lock(mutex_);
     if (!ready_)
         return false;
-    const int fd = OpenRegular(path_, O_APPEND);
+    const int fd = OpenInside(O_APPEND);
     if (fd < 0)
         return false;
     const bool written = WriteAll(fd, line);

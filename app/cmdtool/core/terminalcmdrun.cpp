@@ -34,12 +34,18 @@ void TerminalCmdRun::SetExpectedAnswer(const std::string& answer)
     expectedAnswer_ = answer;
 }
 
+void TerminalCmdRun::SetCommandFile(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    commandFolder_ = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
 void TerminalCmdRun::StartClick()
 {
     if (pauseRequest_.load())
         pauseRequest_ = false;
-    else if (!started_)
-        StartSend();
+    else if (!started_ && !StartSend())
+        return;
     nextState_ = RunSendCommand;
     state_ = RunNextCommand;
     file_.settings.mode = 0;
@@ -59,7 +65,8 @@ void TerminalCmdRun::StopClick()
 void TerminalCmdRun::NextClick()
 {
     if (!started_) {
-        StartSend();
+        if (!StartSend())
+            return;
         state_ = RunNextCommand;
     }
     nextState_ = RunStepForward;
@@ -68,7 +75,8 @@ void TerminalCmdRun::NextClick()
 void TerminalCmdRun::PrevClick()
 {
     if (!started_) {
-        StartSend();
+        if (!StartSend())
+            return;
         state_ = RunNextCommand;
     }
     nextState_ = RunStepBack;
@@ -90,13 +98,24 @@ void TerminalCmdRun::StartSendWithoutGUI()
     s.holdOnBreakpoint = 0;
     nextState_ = RunSendCommand;
     state_ = RunNextCommand;
-    StartSend();
+    if (StartSend())
+        return;
+    state_ = RunIdle;
+    nextState_ = RunIdle;
+    file_.commandVector.clear();
+    view_.CloseWithoutGUI();
 }
 
-void TerminalCmdRun::StartSend()
+bool TerminalCmdRun::StartSend()
 {
     const TerminalCmdSettings& s = file_.settings;
     const bool named = !s.fileName.empty();
+    const bool logging = named && (s.protocolSend != 0 || s.protocolReceive != 0);
+    // A command file from elsewhere must not choose where the program writes.
+    if (logging && !TerminalCmdProtocol::StaysInside(commandFolder_, s.fileName)) {
+        view_.ProtocolFileOutside(s.fileName, commandFolder_);
+        return false;
+    }
     {
         std::lock_guard lock(mutex_);
         listen_.logSend = named && s.protocolSend != 0;
@@ -110,15 +129,24 @@ void TerminalCmdRun::StartSend()
     if (s.protocolReceive != 0)
         RegisterCommunicationNotification();
     protocol_.Stop();
-    if (named && (s.protocolSend != 0 || s.protocolReceive != 0) &&
-        protocol_.Start(s.fileName) == TerminalCmdProtocol::StartResult::Refused)
-        view_.ProtocolFileRefused(protocol_.Path());
+    if (logging) {
+        const TerminalCmdProtocol::StartResult started = protocol_.Start(commandFolder_, s.fileName);
+        if (started == TerminalCmdProtocol::StartResult::Outside) {
+            // A link on the way leads out of the folder.
+            UnregisterCommunicationNotification();
+            view_.ProtocolFileOutside(s.fileName, commandFolder_);
+            return false;
+        }
+        if (started == TerminalCmdProtocol::StartResult::Refused)
+            view_.ProtocolFileRefused(protocol_.Path());
+    }
     actualCommandIndex_ = 0;
     repetitionCount_ = 0;
     passCount_ = 0;
     breakpointHold_ = false;
     started_ = true;
     view_.StartTimer(STEP_INTERVAL_MS);
+    return true;
 }
 
 void TerminalCmdRun::StopSend()

@@ -58,12 +58,17 @@ public:
         // The last compared answer of a command; called on the thread that delivered the answer.
         virtual void ShowAnswerResult(uint32_t commandIndex, bool pass) = 0;
         virtual void ProtocolFileRefused(const std::string& path) = 0;
+        // The command file names a protocol file outside its own folder: the run does not start.
+        virtual void ProtocolFileOutside(const std::string& name, const std::string& folder) = 0;
     };
 
     TerminalCmdRun(TerminalCmdFile& file, View& view);
     ~TerminalCmdRun();
     TerminalCmdRun(const TerminalCmdRun&) = delete;
     TerminalCmdRun& operator=(const TerminalCmdRun&) = delete;
+
+    // The command file the list came from; its folder holds the protocol file.
+    void SetCommandFile(const std::string& path);
 
     // The buttons; their state changes take effect at the next timer event.
     void StartClick();
@@ -77,7 +82,9 @@ public:
     void StartSendWithGUI();
     // Runs the file at once, without debugging, and closes the window at the end.
     void StartSendWithoutGUI();
-    void StartSend();
+    // False when the run cannot start (a protocol file outside the command file's folder): nothing is
+    // sent or written then.
+    bool StartSend();
     void StopSend();
     void TimerTimer();
     // Leaves nothing behind: the timer stops and the hub item goes, so no callback reaches the run
@@ -121,6 +128,7 @@ private:
     TerminalCmdFile& file_;
     View& view_;
     TerminalCmdProtocol protocol_;
+    std::string commandFolder_ = ".";
 
     RunState state_ = RunIdle;
     std::atomic<RunState> nextState_{RunIdle};

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -82,15 +81,9 @@ TGraphicConfigDXR14CodeXPropertiesForm::TGraphicConfigDXR14CodeXPropertiesForm(Q
     UPCTransformUPCEToUPCALabel = NamedLabel(UPCGroupBox, "UPCTransformUPCEToUPCALabel", 8);
     UPCTransformUPCEToUPCA = box(UPCGroupBox, "UPCTransformUPCEToUPCA", 8, UPCTransformUPCEToUPCAErrorPanel);
 
-    for (QCheckBox* checkSum : {CheckSumVerification, CheckSumTransmission}) {
-        checkSum->installEventFilter(this);
-        // A left click and the space bar toggle the box first; the record follows its new state.
-        connect(checkSum, &QCheckBox::clicked, this, [this, checkSum] {
-            plat::RunGuarded([&] {
-                checkSum == CheckSumVerification ? CheckSumVerificationMouseUp() : CheckSumTransmissionMouseUp();
-            });
-        });
-    }
+    // The check-digit boxes store their limit on every release and keyboard toggle.
+    OnBoxReleaseOrToggle(CheckSumVerification, [this] { CheckSumVerificationMouseUp(); });
+    OnBoxReleaseOrToggle(CheckSumTransmission, [this] { CheckSumTransmissionMouseUp(); });
     connect(EAN128DataDescriptorOutputEnabled, &QCheckBox::clicked, this,
             [this] { plat::RunGuarded([this] { EAN128DataDescriptorOutputEnabledClick(); }); });
     connect(CodabarStartStopTransmission, &QCheckBox::clicked, this,
@@ -250,19 +243,4 @@ void TGraphicConfigDXR14CodeXPropertiesForm::EAN128DataDescriptorOutputValueChan
         return;
     DataDescriptorValue.actual = ClampToLimits(typed, DataDescriptorValue);
     DisplayValuesExecute();
-}
-
-bool TGraphicConfigDXR14CodeXPropertiesForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QCheckBox*>(watched);
-    if (event->type() == QEvent::MouseButtonRelease && (box == CheckSumVerification || box == CheckSumTransmission)) {
-        auto* release = static_cast<QMouseEvent*>(event);
-        // A left release over the box clicks it, and the click stores; any other release stores the
-        // limit that the unchanged box shows.
-        const bool clicks = release->button() == Qt::LeftButton && box->rect().contains(release->position().toPoint());
-        if (!clicks)
-            plat::RunGuarded(
-                [&] { box == CheckSumVerification ? CheckSumVerificationMouseUp() : CheckSumTransmissionMouseUp(); });
-    }
-    return TValueDialogBase::eventFilter(watched, event);
 }

@@ -79,7 +79,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The record of a check-digit box from its state.

@@ -16,7 +16,7 @@ TGraphicConfigDXR52Form::TGraphicConfigDXR52Form(QWidget* parent, const TDXR5xPa
     pages_.output = F::Create(factory.output, *this, pages_, TDXR5xOutputPage::OutputChannel::Absent);
     pages_.control = F::Create(factory.control, *this, pages_, TDXR5xControlPage::Laser::Absent);
     pages_.communication = F::Create(factory.communication, *this, pages_, 0, "Communication");
-    pages_.referenceCode = F::Create(factory.referenceCode, *this, pages_, 2);
+    pages_.referenceCode = F::Create(factory.referenceCode, *this, pages_, QColor(), 2);
     TSensorPageModel sensors{2, 6, 6};
     sensors.picturesBeyondMenu = false;
     pages_.sensor = F::Create(factory.sensor, *this, pages_, sensors);

@@ -69,7 +69,7 @@ const Parameter* SlotGroup(CfgValueSource& source, int n)
 
 } // namespace
 
-TDXR5xDecodePage::TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
+TDXR5xDecodePage::TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour)
     : TFormPage(form, "Decode", QStringLiteral("Decode")), pages_(pages)
 {
     const TDecodePageGeometry page = DecodePageGeometry();
@@ -91,6 +91,8 @@ TDXR5xDecodePage::TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPag
         QLineEdit* edit =
             Named<QLineEdit>(SlotElementNumberMarker[i].panel, Numbered("Code", n, "ElementNumber"), g.elementEdit);
         SlotElementNumber[i] = edit;
+        if (fieldbusColour.isValid())
+            SetControlColour(edit, fieldbusColour);
         TEditEvents::Install(
             edit, ElementNumberLength,
             [this](QLineEdit* sender, char& key) { Code1ElementNumberKeyPress(sender, key); },

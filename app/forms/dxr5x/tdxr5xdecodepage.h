@@ -7,6 +7,8 @@
 #include "dxr5xpages.h"
 #include "tformpage.h"
 
+#include <QColor>
+
 #include <array>
 
 class QGroupBox;
@@ -23,7 +25,8 @@ public:
     // What an element-number edit holds at most when the user types or pastes.
     static constexpr int ElementNumberLength = 8;
 
-    TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
+    // A fieldbus model's colour marks the element-number edits, whose values the fieldbus sets.
+    TDXR5xDecodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour = QColor());
 
     QGroupBox* DigitReferenceGroupBox;
     QLabel* DecodeCodeTypeLabel;

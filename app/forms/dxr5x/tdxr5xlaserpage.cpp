@@ -23,7 +23,7 @@ constexpr std::array<TLaserArrow, 3> Arrows{TLaserArrow::Reflector, TLaserArrow:
 
 } // namespace
 
-TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages)
+TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, ReflectorCharacters characters)
     : TFormPage(form, "Laser", QStringLiteral("Laser")), pages_(pages)
 {
     LaserGroupBox = Named<QGroupBox>(Sheet(), "LaserGroupBox", {10, 6, 532, 330});
@@ -55,8 +55,9 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
                                             251, true, LaserAutoreflactPollingModeFastLabel);
     LaserAutoreflactPollingModeSlow->setChecked(true);
 
+    const bool withCharacters = characters == ReflectorCharacters::Present;
     LaserPeflectorPollingGroupBox =
-        Named<QGroupBox>(LaserGroupBox, "LaserPeflectorPollingGroupBox", {10, 240, 513, 77});
+        Named<QGroupBox>(LaserGroupBox, "LaserPeflectorPollingGroupBox", {10, 240, 513, withCharacters ? 77 : 50});
     LaserDebounceScans = Named<TZEB_CfgNumeric>(LaserPeflectorPollingGroupBox, "LaserDebounceScans");
     LaserDebounceScans->SetCmpLabelSize(200);
     LaserDebounceScans->SetCmpComponentSize(60);
@@ -70,8 +71,10 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
         control->move(left, 46);
         return control;
     };
-    LaserReflectorPollingDetectCharacter = character("LaserReflectorPollingDetectCharacter", 10);
-    LaserReflectorPollingNotDetectCharacter = character("LaserReflectorPollingNotDetectCharacter", 262);
+    if (withCharacters) {
+        LaserReflectorPollingDetectCharacter = character("LaserReflectorPollingDetectCharacter", 10);
+        LaserReflectorPollingNotDetectCharacter = character("LaserReflectorPollingNotDetectCharacter", 262);
+    }
 
     for (std::size_t i = 0; i < Arrows.size(); ++i) {
         const TLaserArrow arrow = Arrows[i];
@@ -120,8 +123,10 @@ TDXR5xLaserPage::TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages
     Bind(Monitor->LaserOnPosition, "laser.normal.on_position", false);
     Bind(Monitor->LaserOffPosition, "laser.normal.off_position", false);
     Bind(LaserDebounceScans, "laser.reflector.debouncing");
-    Bind(LaserReflectorPollingDetectCharacter, "laser.reflector.character.detect");
-    Bind(LaserReflectorPollingNotDetectCharacter, "laser.reflector.character.not_detect");
+    if (withCharacters) {
+        Bind(LaserReflectorPollingDetectCharacter, "laser.reflector.character.detect");
+        Bind(LaserReflectorPollingNotDetectCharacter, "laser.reflector.character.not_detect");
+    }
     Monitor->LaserOnPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOnPositionComponentChange(); };
     Monitor->LaserOffPosition->OnComponentChange = [this](TZEB_CfgBase*) { LaserOffPositionComponentChange(); };
 }

@@ -2,7 +2,8 @@
 
 // The Laser page of the DXR 6x forms: the laser mode, the laser monitor whose arrows set the laser-on
 // and laser-off positions and the reflector position, the reflector polling speed and the reflector
-// polling settings. The on position is kept 4 units below the off position.
+// polling settings (a model may have no reflector characters). The on position is kept 4 units below
+// the off position.
 
 #include "dxr5xpages.h"
 #include "laserscale.h"
@@ -26,7 +27,11 @@ class PictureWidget;
 class TDXR5xLaserPage : public TFormPage {
     Q_OBJECT
 public:
-    TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages);
+    // Whether the reflector polling sends a character when the reflector is found and lost.
+    enum class ReflectorCharacters { Present, Absent };
+
+    TDXR5xLaserPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages,
+                    ReflectorCharacters characters = ReflectorCharacters::Present);
 
     QGroupBox* LaserGroupBox;
     TZEB_CfgCombo* LaserMode;
@@ -40,8 +45,9 @@ public:
     QGroupBox* LaserPeflectorPollingGroupBox;
     TZEB_CfgNumeric* LaserDebounceScans;
     QLabel* LaserDebounceScansUnit;
-    TZEB_CfgChar* LaserReflectorPollingDetectCharacter;
-    TZEB_CfgChar* LaserReflectorPollingNotDetectCharacter;
+    // With the reflector characters only, else null.
+    TZEB_CfgChar* LaserReflectorPollingDetectCharacter = nullptr;
+    TZEB_CfgChar* LaserReflectorPollingNotDetectCharacter = nullptr;
     // Reflector, on, off.
     std::array<TDragArrow*, 3> Drag{};
 

@@ -4,6 +4,7 @@
 #include "dialogopener.h"
 #include "dxr5xoutputpictures.h"
 #include "mscsingleinstance.h"
+#include "outputdrawing.h"
 #include "parameterstate.h"
 #include "qt/guardedslot.h"
 #include "qt/imagelist.h"
@@ -79,42 +80,12 @@ const Parameter* OutputRoot()
     return output && output->GetName() == "OUTPUT" && !output->GetParamList().empty() ? output : nullptr;
 }
 
-plat::PictureWidget* Strip(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
-                           std::initializer_list<int> cellLines)
-{
-    auto* strip = new plat::PictureWidget(parent);
-    strip->setObjectName(name);
-    strip->move(geometry.topLeft());
-    strip->SetPictureSize(geometry.width(), geometry.height(), colour);
-    strip->setCursor(Qt::PointingHandCursor);
-    plat::Canvas& canvas = strip->canvas();
-    // Raised cells, as bevels draw them.
-    for (int x : cellLines) {
-        canvas.pen.color = QColor(64, 64, 64);
-        canvas.MoveTo(x, 0);
-        canvas.LineTo(x, geometry.height());
-        canvas.pen.color = Qt::white;
-        canvas.MoveTo(x + 1, 0);
-        canvas.LineTo(x + 1, geometry.height());
-    }
-    return strip;
-}
-
-QFrame* Panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour = QColor())
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    if (colour.isValid())
-        SetPanelColour(panel, colour);
-    return panel;
-}
-
 } // namespace
 
-TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel)
-    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel)
+TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, OutputChannel channel,
+                                   QColor fieldbusColour)
+    : TFormPage(form, "Output", QStringLiteral("Output")), pages_(pages), channel_(channel),
+      fieldbusColour_(fieldbusColour)
 {
     OutputTitleHeaderImageList = new plat::ImageList(OutputGlyphSize, OutputGlyphSize, this);
     for (int i = 0; i < OutputTitleGlyphs; ++i)
@@ -140,22 +111,24 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
         AddMarker(OutputGroupBox, "OutputTitlePanelErrorPanel", "OutputTitlePanelErrorImage", OutputGroupBox);
     OutputTitlePanelErrorPanel.panel->setGeometry(3, 28, 110, 32);
     OutputTitlePanelErrorPanel.image->move(0, 8);
-    OutputTitleMainPanel = Panel(OutputTitlePanelErrorPanel.panel, "OutputTitleMainPanel", {16, 1, 93, 30});
-    OutputTitlePanel = Strip(OutputTitleMainPanel, "OutputTitlePanel", {6, 5, 80, 20}, TitleColour, {19, 39, 59});
+    OutputTitleMainPanel = CreateRaisedPanel(OutputTitlePanelErrorPanel.panel, "OutputTitleMainPanel", {16, 1, 93, 30});
+    OutputTitlePanel =
+        CreateOutputStrip(OutputTitleMainPanel, "OutputTitlePanel", {6, 5, 80, 20}, TitleColour, {19, 39, 59});
 
     OutputLabelMainPanelErrorPanel =
         AddMarker(OutputGroupBox, "OutputLabelMainPanelErrorPanel", "OutputLabelMainPanelErrorImage", OutputGroupBox);
     OutputLabelMainPanelErrorPanel.panel->setGeometry(116, 28, 407, 32);
     OutputLabelMainPanelErrorPanel.image->move(0, 8);
-    OutputLabelMainPanel = Panel(OutputLabelMainPanelErrorPanel.panel, "OutputLabelMainPanel", {16, 1, 390, 30});
-    OutputLabelHeaderPanel = Strip(OutputLabelMainPanel, "OutputLabelHeaderPanel", {6, 5, 130, 20}, LabelHeaderColour,
-                                   {20, 42, 64, 86, 108});
-    OutputLabelPanel = Panel(OutputLabelMainPanel, "OutputLabelPanel", {150, 5, 90, 20});
+    OutputLabelMainPanel =
+        CreateRaisedPanel(OutputLabelMainPanelErrorPanel.panel, "OutputLabelMainPanel", {16, 1, 390, 30});
+    OutputLabelHeaderPanel = CreateOutputStrip(OutputLabelMainPanel, "OutputLabelHeaderPanel", {6, 5, 130, 20},
+                                               LabelHeaderColour, {20, 42, 64, 86, 108});
+    OutputLabelPanel = CreateRaisedPanel(OutputLabelMainPanel, "OutputLabelPanel", {150, 5, 90, 20});
     OutputLabelPanelImage = NamedPicture(OutputLabelPanel, "OutputLabelPanelImage", {6, 1, 78, 18});
     OutputLabelPanelImage->SetPicture(
         OutputBarcodePicture(78, 18, OutputLabelPanel->palette().color(QPalette::Window)));
-    OutputLabelFooterPanel = Strip(OutputLabelMainPanel, "OutputLabelFooterPanel", {254, 5, 130, 20}, LabelFooterColour,
-                                   {20, 42, 64, 86, 108});
+    OutputLabelFooterPanel = CreateOutputStrip(OutputLabelMainPanel, "OutputLabelFooterPanel", {254, 5, 130, 20},
+                                               LabelFooterColour, {20, 42, 64, 86, 108});
 
     OutputImage = NamedPicture(OutputGroupBox, "OutputImage", {2, 62, 528, 77});
     OutputImage->SetPictureSize(528, 77, OutputGroupBox->palette().color(QPalette::Window));
@@ -178,7 +151,7 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
 
     // The slot bars lie over the callout picture.
     const auto bar = [this](const char* name, int left, int top, int width, const QColor& colour) {
-        QFrame* panel = Panel(OutputGroupBox, name, {left, top, width, BarHeight}, colour);
+        QFrame* panel = CreateRaisedPanel(OutputGroupBox, name, {left, top, width, BarHeight}, colour);
         panel->hide();
         return panel;
     };
@@ -231,9 +204,12 @@ TDXR5xOutputPage::TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPag
     AllMessagesInOneLine->move(3, 141);
     OutputMonitorScrollBox = Named<QScrollArea>(OutputGroupBox, "OutputMonitorScrollBox", {10, 170, 510, 115});
     OutputMonitorImage = Named<plat::PictureWidget>(nullptr, "OutputMonitorImage");
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, form.NeutralColour());
+    OutputMonitorImage->SetPictureSize(TOutputMonitor::Margin, TOutputMonitor::Margin, MonitorColour());
     OutputMonitorScrollBox->setWidget(OutputMonitorImage);
     OutputMonitorScrollBox->setWidgetResizable(false);
+    if (fieldbusColour.isValid())
+        for (QWidget* painted : {static_cast<QWidget*>(OutputMonitorScrollBox), OutputMonitorScrollBox->viewport()})
+            SetControlColour(painted, fieldbusColour);
 
     OutputNoReadString = Named<TZEB_CfgString>(Sheet(), "OutputNoReadString");
     OutputNoReadString->SetCmpLabelSize(200);
@@ -363,54 +339,22 @@ void TDXR5xOutputPage::DisplayPageOutputExecute()
 
 void TDXR5xOutputPage::PaintTokens()
 {
-    struct Token {
-        const char* name;
-        plat::ImageList* images;
-        int glyph;
-    };
-    const Token tokens[] = {{"OUTPUT_HEADER_TOKEN1", OutputTitleHeaderImageList, 1},
-                            {"OUTPUT_HEADER_TOKEN2", OutputTitleHeaderImageList, 2},
-                            {"LABEL_HEADER_TOKEN1", OutputLabelHeaderFooterImageList, 1},
-                            {"LABEL_HEADER_TOKEN2", OutputLabelHeaderFooterImageList, 2}};
-    const Parameter* characters = Member(OutputRoot(), "FORMATTER_CHARACTERS");
-    if (!characters)
-        return;
-    for (const Parameter* member : characters->GetParamList()) {
-        for (const Token& token : tokens) {
-            if (member->GetName() != token.name)
-                continue;
-            const std::string text = OutputTokenText(Actual(*member));
-            token.images->Replace(token.glyph,
-                                  PaintOutputToken(token.images->Image(token.glyph),
-                                                   QString::fromLatin1(text.data(), qsizetype(text.size()))));
-        }
-    }
+    PaintOutputTokens(Member(OutputRoot(), "FORMATTER_CHARACTERS"), *OutputTitleHeaderImageList,
+                      *OutputLabelHeaderFooterImageList);
 }
 
 std::uint8_t TDXR5xOutputPage::DisplaySlots(int first, int last, QMenu* menu, int noMatch)
 {
-    std::vector<std::string> captions;
-    for (const QAction* item : menu->actions())
-        captions.push_back(item->text().toLatin1().toStdString());
+    const std::vector<std::string> captions = MenuCaptions(*menu);
     std::uint8_t state = 0;
-    CfgValueSource& source = CfgValueSource::Current();
-    for (int slot = first; slot <= last; ++slot) {
-        const Parameter* parameter = ParameterTag(SlotButton(slot));
-        if (!parameter)
-            continue;
-        const std::int32_t actual = Actual(*parameter);
-        const std::int32_t standard =
-            Number(source.GetValue(parameter->GetFullName(), VlCfgConfigManager::StandardConfigDataId()));
-        std::vector<std::pair<std::int32_t, std::string>> items;
-        for (const Parameter* item : parameter->GetParamList())
-            items.emplace_back(std::int32_t(item->GetAddition()), item->GetCaption());
-        SetSlotPicture(slot, OutputSlotPicture(items, captions, actual, noMatch));
-        if (actual < parameter->GetMinimum() || actual > parameter->GetMaximum())
-            state |= StateError;
-        else if (actual != standard)
-            state |= StateDiffers;
-    }
+    for (int slot = first; slot <= last; ++slot)
+        state |= DisplayOutputSlot(SlotButton(slot), *ImagesOf(slot), captions, noMatch);
     return state;
+}
+
+QColor TDXR5xOutputPage::MonitorColour() const
+{
+    return fieldbusColour_.isValid() ? fieldbusColour_ : Form().NeutralColour();
 }
 
 void TDXR5xOutputPage::DrawMonitor()
@@ -429,33 +373,10 @@ void TDXR5xOutputPage::DrawMonitor()
         input.labelData = Actual(*labelOutput) == 0;
     input.glyphWidth = OutputTitleHeaderImageList->Width();
     input.labelWidth = LabelBigImageList->Width();
-    const TOutputMonitor monitor = LayOutOutputMonitor(input);
-
-    const QColor background = Form().NeutralColour();
-    OutputMonitorImage->SetPictureSize(TOutputMonitor::SurfaceWidth, TOutputMonitor::SurfaceHeight, background);
-    plat::Canvas& canvas = OutputMonitorImage->canvas();
-    canvas.brush = {background, plat::BrushStyle::Solid};
-    canvas.pen = {};
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    for (const TOutputMonitorCell& cell : monitor.cells) {
-        switch (cell.kind) {
-        case TOutputMonitorCell::Title:
-            OutputTitleHeaderImageList->Draw(canvas, cell.x, cell.y, cell.picture, TitleColour);
-            break;
-        case TOutputMonitorCell::Header:
-            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelHeaderColour);
-            break;
-        case TOutputMonitorCell::Label:
-            LabelBigImageList->Draw(canvas, cell.x, cell.y, cell.picture);
-            break;
-        case TOutputMonitorCell::Footer:
-            OutputLabelHeaderFooterImageList->Draw(canvas, cell.x, cell.y, cell.picture, LabelFooterColour);
-            break;
-        }
-    }
-    // Beyond the surface there is nothing drawn to show.
-    OutputMonitorImage->SetPictureSize(int(std::min<std::int64_t>(monitor.width, TOutputMonitor::SurfaceWidth)),
-                                       int(std::min<std::int64_t>(monitor.height, TOutputMonitor::SurfaceHeight)));
+    DrawOutputMonitor(*OutputMonitorImage, LayOutOutputMonitor(input),
+                      {OutputTitleHeaderImageList, OutputLabelHeaderFooterImageList, LabelBigImageList, TitleColour,
+                       LabelHeaderColour, LabelFooterColour},
+                      MonitorColour());
 }
 
 void TDXR5xOutputPage::DisplayOutputFormatterMonitorExecute()
@@ -516,49 +437,18 @@ void TDXR5xOutputPage::ChangeOutputFormatterParameterExecute(QAction* sender)
 
 void TDXR5xOutputPage::ShowSlotBar(TOutputPart part)
 {
-    QFrame* const bars[] = {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig};
-    QFrame* bar = bars[int(part)];
-    for (QFrame* other : bars)
-        if (other != bar)
-            other->hide();
-    TOutputStripGeometry geometry;
-    geometry.groupWidth = OutputGroupBox->width();
-    geometry.imageTop = OutputImage->y();
-    geometry.barTop = BarTop;
-    geometry.titleBarWidth = OutputTitlePanelConfig->width();
-    geometry.labelBarWidth = OutputLabelHeaderPanelConfig->width();
-    geometry.barHeight = bar->height();
-    geometry.titleMainLeft = OutputTitleMainPanel->x();
-    geometry.titleMainWidth = OutputTitleMainPanel->width();
-    geometry.titleStripLeft = OutputTitlePanel->x();
-    geometry.labelMarkerLeft = OutputLabelMainPanelErrorPanel.panel->x();
-    geometry.labelMainLeft = OutputLabelMainPanel->x();
-    geometry.headerStripLeft = OutputLabelHeaderPanel->x();
-    geometry.footerStripLeft = OutputLabelFooterPanel->x();
-    geometry.labelStripWidth = OutputLabelHeaderPanel->width();
-    const TOutputCallout callout = OutputCallout(part, geometry);
-    bar->move(callout.barLeft, BarTop);
-    bar->show();
-    bar->raise();
-
-    const QColor background = NeutralColour(OutputGroupBox);
-    plat::Canvas& canvas = OutputImage->canvas();
-    canvas.brush = {background, plat::BrushStyle::Solid};
-    canvas.pen = {};
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-    canvas.pen.color = CalloutColour;
-    std::vector<QPoint> outline;
-    for (const TPoint& p : callout.outline)
-        outline.emplace_back(p.x, p.y);
-    canvas.Polyline(outline);
-    canvas.brush.color = CalloutColour;
-    canvas.FloodFill(callout.seed.x, callout.seed.y, CalloutColour, plat::FillStyle::Border);
-    canvas.brush.color = background;
-    if (callout.clearLine) {
-        canvas.pen.color = background;
-        canvas.MoveTo(callout.clearLine->first.x, callout.clearLine->first.y);
-        canvas.LineTo(callout.clearLine->second.x, callout.clearLine->second.y);
-    }
+    ShowOutputSlotBar(part,
+                      {OutputGroupBox,
+                       OutputImage,
+                       OutputTitleMainPanel,
+                       OutputTitlePanel,
+                       OutputLabelMainPanelErrorPanel.panel,
+                       OutputLabelMainPanel,
+                       OutputLabelHeaderPanel,
+                       OutputLabelFooterPanel,
+                       {OutputTitlePanelConfig, OutputLabelHeaderPanelConfig, OutputLabelFooterPanelConfig},
+                       BarTop},
+                      NeutralColour(OutputGroupBox), CalloutColour);
 }
 
 void TDXR5xOutputPage::OutputTitlePanelMouseMove()
@@ -581,14 +471,7 @@ void TDXR5xOutputPage::OutputHeader1ToolButtonMouseMove(QObject* sender)
     const int slot = SlotOf(sender);
     if (slot == 0)
         return;
-    QToolButton* button = SlotButton(slot);
-    const int picture = SlotPicture(button);
-    for (QAction* item : MenuOf(slot)->actions()) {
-        const bool shown = plat::ImageList::BoundIndex(item) == picture;
-        item->setChecked(shown);
-        if (shown)
-            SetPlainToolTip(button, item->text() + QStringLiteral("|"));
-    }
+    ShowOutputSlotHover(SlotButton(slot), *MenuOf(slot));
     currentSlot_ = slot;
 }
 

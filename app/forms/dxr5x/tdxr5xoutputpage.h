@@ -9,6 +9,8 @@
 #include "dxr5xpages.h"
 #include "tformpage.h"
 
+#include <QColor>
+
 #include <array>
 
 class QAction;
@@ -36,8 +38,10 @@ public:
     static constexpr int TitleMenuItems = 7;
     static constexpr int LabelMenuItems = 15;
 
+    // A fieldbus model's colour marks the monitor, as the fieldbus sets the formatter; the monitor is
+    // then drawn on it, not on the form's colour.
     TDXR5xOutputPage(TGraphicConfigFormBase& form, const TDXR5xPages& pages,
-                     OutputChannel channel = OutputChannel::Absent);
+                     OutputChannel channel = OutputChannel::Absent, QColor fieldbusColour = QColor());
 
     QGroupBox* OutputGroupBox;
     QLabel* OutputHeaderLabel;
@@ -118,10 +122,12 @@ private:
     std::uint8_t DisplaySlots(int first, int last, QMenu* menu, int noMatch);
     void PaintTokens();
     void DrawMonitor();
+    QColor MonitorColour() const;
     QMenu* MenuOf(int slot) const;
     plat::ImageList* ImagesOf(int slot) const;
     void SetSlotPicture(int slot, int picture);
 
     OutputChannel channel_;
+    QColor fieldbusColour_;
     int currentSlot_ = 0;
 };

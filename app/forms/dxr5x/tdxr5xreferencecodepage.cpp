@@ -67,7 +67,7 @@ std::vector<std::string> PropertyStatePaths()
 } // namespace
 
 TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages,
-                                                 int switchOutputs)
+                                                 QColor fieldbusColour, int switchOutputs)
     : TFormPage(form, "ReferenceCode", QStringLiteral("Reference code")), SwitchOutputs(switchOutputs), pages_(pages)
 {
     ReferenceCodeGroupBox = Named<QGroupBox>(Sheet(), "ReferenceCodeGroupBox", {10, 6, 532, 299});
@@ -110,6 +110,8 @@ TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, c
         // The edit shows the user text; typing into it chooses nothing.
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        if (fieldbusColour.isValid())
+            SetControlColour(combo, fieldbusColour);
         connect(combo, &QComboBox::activated, this,
                 [this, combo] { plat::RunGuarded([this, combo] { ChangeReferenceCodeParameterExecute(combo); }); });
         return combo;

@@ -9,6 +9,8 @@
 #include "dxr5xreferencecodelogic.h"
 #include "tformpage.h"
 
+#include <QColor>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,8 +25,10 @@ class PictureWidget;
 class TDXR5xReferenceCodePage : public TFormPage {
     Q_OBJECT
 public:
-    // switchOutputs: the model's switching outputs; the second picture stands for the second.
-    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, int switchOutputs = 1);
+    // A fieldbus model's colour marks the compare presets, which the fieldbus sets too. switchOutputs:
+    // the model's switching outputs; the second picture stands for the second.
+    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour = QColor(),
+                            int switchOutputs = 1);
 
     const int SwitchOutputs;
 

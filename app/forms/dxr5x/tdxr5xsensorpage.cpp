@@ -53,16 +53,6 @@ TSensorPageModel Held(TSensorPageModel model)
     return model;
 }
 
-// A tool bar in a model's own colour.
-void PaintToolBar(QWidget* bar, const QColor& colour)
-{
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Button, colour);
-    bar->setPalette(palette);
-    bar->setAutoFillBackground(true);
-}
-
 QPoint Below(const QPoint& at, int dy)
 {
     return {at.x(), at.y() + dy};
@@ -172,13 +162,15 @@ void TDXR5xSensorPage::BuildInput(TSensorInput& input)
             actions[i]->setCheckable(true);
             actions[i]->setIcon(pictures->Icon(i));
         }
-        auto* selectorButton = Named<TImageToolButton>(marker.panel, name(button), l.selector);
+        // The button on a tool bar of its own, which carries a model's colour.
+        auto* bar = Named<QWidget>(marker.panel, name(button) + QStringLiteral("ToolBar"), l.selector);
+        auto* selectorButton = Named<TImageToolButton>(bar, name(button), QRect(QPoint(0, 0), l.selector.size()));
         selectorButton->SetImages(pictures);
         selectorButton->SetImageIndex(0);
         selectorButton->setPopupMode(QToolButton::InstantPopup);
         selectorButton->setMenu(popup);
         if (Model.selectorColour.isValid())
-            PaintToolBar(selectorButton, Model.selectorColour);
+            SetControlColour(bar, Model.selectorColour);
         return selectorButton;
     };
     input.Mode = selector("ModeErrorPanel", "ModeErrorImage", l.modePanel, "Mode", "ModePopupMenu", "ModeMenuItem",

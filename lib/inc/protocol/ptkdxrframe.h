@@ -54,6 +54,8 @@ public:
 
         // "{ 01 02 02 0d 0a 00000000 ... } " in lower-case hexadecimal.
         bool Write(std::ostream& out) const;
+        // All or nothing: false (the record unchanged) for a form that is incomplete or has no suffix.
+        // The address mode, format and address are bounded as their setters bound them.
         bool Read(std::istream& in);
 
         bool operator==(const FramingParameter&) const = default;

@@ -4,8 +4,11 @@
 // the message handler (asynchronous mode) or queue in a ring for a caller that waits for them
 // one at a time (synchronous mode).
 //
-// Lock order: "system-lock" (transaction callers) before "lock", before "message-buffer",
-// "wait-lock" and "error-lock".
+// Lock order: "system-lock" (transaction callers) before "lock", before "wait-lock", before
+// "message-buffer"; "lock" before "error-lock". A waiting caller holds only "wait-lock".
+//
+// Release: the destructors first end every wait (the caller gets no answer), withdraw the instance and let the
+// handles in use go, holding nothing meanwhile; only then is anything torn down.
 
 #include "mscring.h"
 #include "mscsingleinstance.h"
@@ -34,13 +37,15 @@ public:
 
     static constexpr int32_t RING_CAPACITY = 1000;
     static constexpr uint32_t DEFAULT_ANSWER_TIMEOUT_MS = 500;
+    // The longest a release waits for the handles in use; their transactions end at once once it began.
+    static constexpr uint32_t RELEASE_WAIT_MS = 5000;
 
     // Registers as the single instance last; a second one throws EX_InstanceExists.
     PtkInterface(PtkBase* protocol, PtkMessageHandler handler, PtkStateCallback connected,
                  PtkStateCallback disconnected);
     PtkInterface(const PtkInterface&) = delete;
     PtkInterface& operator=(const PtkInterface&) = delete;
-    // Must not run while another thread waits in WaitForAnswer.
+    // A caller waiting in WaitForAnswer on another thread leaves with no answer first.
     ~PtkInterface() noexcept(false) override;
 
     // 0 when sent (also without a protocol, which sends nothing). The caller keeps the message.
@@ -63,7 +68,6 @@ public:
     void EndSynchronousMode();
     // The line went away for good: a waiting caller is woken, and no wait waits any more.
     void LinkLost();
-    bool IsLinkLost() const { return linkLost_.load() != 0; }
 
     void LockSystem() { systemLock_.Lock(0); }
     void UnlockSystem() { systemLock_.Unlock(); }
@@ -86,11 +90,14 @@ protected:
     void SetProtocol(PtkBase* protocol) { protocol_ = protocol; }
     void SetClosing() { closing_ = 1; }
     bool IsClosing() const { return closing_.load() != 0; }
+    // The first step of every release, before anything is torn down; the destructors call it.
+    void Shutdown();
     MscLockable& GetLock() { return lock_; }
 
 private:
     void Dispatch(const PtkMessage* message);
     void WakeWaiter();
+    void EndWaits();
 
     PtkBase* protocol_;
     PtkMessageHandler handler_;
@@ -105,12 +112,14 @@ private:
     std::mutex wakeMutex_;
     std::condition_variable wakeCondition_;
     bool woken_ = false;
+    // No wait waits any more (line lost, or the release begun); guarded by wakeMutex_.
+    bool waitsEnded_ = false;
     std::atomic<uint32_t> answerTimeout_{DEFAULT_ANSWER_TIMEOUT_MS};
     MscLockable systemLock_{"system-lock"};
     // Owned; a raw pointer because its destructor may throw.
     MscSingleInstance<PtkInterface>* instance_ = nullptr;
     std::atomic<uint8_t> closing_{0};
-    std::atomic<uint8_t> linkLost_{0};
+    std::atomic<bool> shutDown_{false};
 };
 
 MSC_SINGLE_INSTANCE_NAME(PtkInterface);

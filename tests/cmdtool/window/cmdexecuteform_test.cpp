@@ -197,8 +197,8 @@ TEST_F(CmdExecuteForm, ClosingWhilePausedLeavesNoTimerAndNoCallback)
     SimDevice device;
     device.SetScript({{"A", {"OK"}}});
     Connect(device, 21);
-    Open("PROTOCOL Receive=\"1\" Status=\"1\" FileName=\"" + (dir / "protocol.txt") +
-         "\"\nSend=\"A\" Receive=\"OK\" Loop=\"3\" TimeOut=\"100\"\n");
+    Open("PROTOCOL Receive=\"1\" Status=\"1\" FileName=\"protocol.txt\"\nSend=\"A\" Receive=\"OK\" Loop=\"3\" "
+         "TimeOut=\"100\"\n");
     form->show();
     form->CommandControlButtonNext->click();
     ASSERT_TRUE(WaitFor([&] { return Paused(); }, 5s));
@@ -239,8 +239,7 @@ TEST_F(CmdExecuteForm, AWindowlessRunSendsEachCommandLoopTimesWithItsTimeOutAndF
 {
     SimDevice device;
     Connect(device, 23);
-    Open("PROTOCOL Send=\"1\" Receive=\"1\" Time=\"1\" FileName=\"" + (dir / "protocol.txt") +
-         "\"\n"
+    Open("PROTOCOL Send=\"1\" Receive=\"1\" Time=\"1\" FileName=\"protocol.txt\"\n"
          "Send=\"A\" TimeOut=\"500\" Loop=\"2\"\n"
          "Send=\"B\" TimeOut=\"500\" Loop=\"2\"\n");
     ASSERT_EQ(form->Settings().visible, 0u);
@@ -273,9 +272,7 @@ TEST_F(CmdExecuteForm, AnswersArePassOrFailInTheTreeAndInTheProtocol)
     Connect(device, 24);
     // Waits long enough for the answers to come back also on a loaded machine.
     Open("DISPLAY Visible=\"1\"\n"
-         "PROTOCOL Send=\"1\" Receive=\"1\" Status=\"1\" Date=\"1\" Time=\"1\" FileName=\"" +
-         (dir / "protocol.txt") +
-         "\"\n"
+         "PROTOCOL Send=\"1\" Receive=\"1\" Status=\"1\" Date=\"1\" Time=\"1\" FileName=\"protocol.txt\"\n"
          "Send=\"A\" Receive=\"OK\" TimeOut=\"800\"\n"
          "Send=\"B\" Receive=\"OK\" TimeOut=\"800\"\n");
     form->show();
@@ -318,6 +315,27 @@ TEST_F(CmdExecuteForm, ABreakpointHoldsUntilStart)
     ASSERT_TRUE(Received(device, 2));
     EXPECT_EQ(device.Received(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(WaitFor([&] { return Stopped(); }, 5s));
+}
+
+TEST_F(CmdExecuteForm, AProtocolFileOutsideTheFolderIsRefusedBeforeAnythingIsSent)
+{
+    SimDevice device;
+    Connect(device, 26);
+    testsupport::TempDir elsewhere;
+    elsewhere.WriteFile("victim.txt", "keep me\n");
+    Open("PROTOCOL Send=\"1\" Receive=\"1\" FileName=\"" + (elsewhere / "victim.txt") + "\"\nSend=\"A\"\n");
+    QPointer<TTerminalCmdExecuteForm> tool(form);
+    form->StartSendWithoutGUIExecute();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
+    EXPECT_TRUE(prompts.messages[0].text.contains(QString::fromStdString(elsewhere / "victim.txt")))
+        << prompts.messages[0].text.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tool.isNull()); // the windowless run ended
+    form = nullptr;
+    QTest::qWait(200);
+    EXPECT_TRUE(device.Received().empty());
+    EXPECT_EQ(ReadFile(elsewhere / "victim.txt"), "keep me\n");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Loads and stores a full image of a DXR 51, a DXR 14, an NX 90 and a DXR 19 (by command groups) against
 // the simulated devices and prints frames, bytes on the wire, the wire time at 115200 baud, the elapsed
-// time, their ratio and that ratio against its limit of 0.2. The pseudo-terminal has no baud rate, so the
-// time above the wire is what the program itself adds. Asserts no time.
+// time (the median of a few runs), their ratio and that ratio against its limit of 0.2. The pseudo-terminal has no
+// baud rate, so the time above the wire is what the program itself adds. Asserts no time.
 
 #include "cfgcommunication.h"
 #include "cfgdxrmemoryconfigdata.h"
@@ -9,10 +9,12 @@
 #include "support/simhub.h"
 #include "support/simmemorydevice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr double kBaud = 115200.0;
 constexpr double kLimit = 0.2;
 // Prefix STX and suffix CR LF around every frame body the hub announces.
 constexpr size_t kFraming = 3;
+// Each transfer runs this often; the median is printed, so that one stall of a busy machine does not decide.
+constexpr int kRuns = 5;
 
 struct Traffic {
     size_t frames = 0;
@@ -39,16 +43,22 @@ Traffic Count(testsupport::HubRecorder& hub)
 
 bool Measure(testsupport::HubRecorder& hub, const char* model, const char* what, const std::function<void()>& transfer)
 {
-    hub.Clear();
-    auto start = std::chrono::steady_clock::now();
-    try {
-        transfer();
-    } catch (...) {
-        std::printf("%-7s %-6s failed\n", model, what);
-        return false;
+    std::vector<double> times;
+    Traffic t;
+    for (int run = 0; run < kRuns; ++run) {
+        hub.Clear();
+        auto start = std::chrono::steady_clock::now();
+        try {
+            transfer();
+        } catch (...) {
+            std::printf("%-7s %-6s failed\n", model, what);
+            return false;
+        }
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        t = Count(hub);
     }
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    Traffic t = Count(hub);
+    std::sort(times.begin(), times.end());
+    const double elapsed = times[times.size() / 2];
     double wire = static_cast<double>(t.bytes) * 10.0 / kBaud;
     double ratio = elapsed / wire;
     std::printf("%-7s %-6s frames %4zu  bytes %6zu  wire %7.3f s  elapsed %7.3f s  ratio %6.3f  of limit %.1f: %5.2f\n",

@@ -11,15 +11,18 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kDevices = 500;
 constexpr int kDXR51 = 0x510;
+constexpr int kRuns = 3;
 
 // The project text of kDevices DXR 51 on COM1.
 std::string PlantText()
@@ -43,17 +46,23 @@ size_t Devices(const AppDXRConfigTool& project)
 
 bool Measure(const char* what, const std::string& text, double limit)
 {
-    std::istringstream in(text);
-    const auto start = std::chrono::steady_clock::now();
+    // The median of a few reads, so that one stall of a busy machine does not decide.
+    std::vector<double> times;
     size_t read = 0;
-    try {
-        AppDXRConfigTool project(in);
-        read = Devices(project);
-    } catch (...) {
-        std::printf("%s: failed\n", what);
-        return false;
+    for (int run = 0; run < kRuns; ++run) {
+        std::istringstream in(text);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            AppDXRConfigTool project(in);
+            read = Devices(project);
+        } catch (...) {
+            std::printf("%s: failed\n", what);
+            return false;
+        }
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::sort(times.begin(), times.end());
+    const double elapsed = times[times.size() / 2];
     std::printf("project of %zu devices %s: %.3f s, of limit %.1f s: %.2f\n", read, what, elapsed, limit,
                 elapsed / limit);
     return read == kDevices;

@@ -1,4 +1,4 @@
-#include "dxr5xoutputpictures.h"
+#include "outputpictures.h"
 
 #include "qt/canvas.h"
 
@@ -247,6 +247,16 @@ QImage OutputLabelGlyph(int index)
     return Drawn(LabelDrawings(), index);
 }
 
+QImage OutputTitleGlyph(int index, int count)
+{
+    return OutputTitleGlyph(index == count - 1 ? OutputTitleGlyphs - 1 : index);
+}
+
+QImage OutputLabelGlyph(int index, int count)
+{
+    return OutputLabelGlyph(index == count - 1 ? OutputLabelGlyphs - 1 : index);
+}
+
 QImage OutputBarcodePicture(int width, int height, const QColor& background)
 {
     QImage image = Blank(width, height);
@@ -262,14 +272,21 @@ QImage OutputBarcodePicture(int width, int height, const QColor& background)
 
 QImage PaintOutputToken(const QImage& glyph, const QString& text)
 {
+    QFont font;
+    font.setPointSize(12);
+    return PaintOutputToken(glyph, text, font, QPoint(5, 5));
+}
+
+QImage PaintOutputToken(const QImage& glyph, const QString& text, const QFont& font, const QPoint& at)
+{
     QImage image = glyph.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return image;
     plat::Canvas c(image);
     c.brush = {QColor(image.pixel(0, 0)), plat::BrushStyle::Solid};
     c.FillRect(0, 0, image.width(), image.height());
-    c.font.setPointSize(12);
+    c.font = font;
     c.fontColor = Ink;
-    c.TextOut(5, 5, text);
+    c.TextOut(at.x(), at.y(), text);
     return image;
 }

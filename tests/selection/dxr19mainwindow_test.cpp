@@ -1,0 +1,171 @@
+// The DXR 19 form in the running program: the sample project's DXR 19 and DXR 19 QAV selected in
+// the project tree, and their values stored into the simulated device and loaded back.
+#include "cfgdxrconfigmanager.h"
+#include "devicegraphicalconfigurationmanager.h"
+#include "devicetransfers.h"
+#include "formhost.h"
+#include "graphicalforms.h"
+#include "langtext.h"
+#include "mainformfixture.h"
+#include "qt/treelist.h"
+#include "support/sim19device.h"
+#include "tdxr19outputpage.h"
+#include "tformpage.h"
+#include "tgraphicconfigdxr19form.h"
+#include "tgraphicconfigdxr19outputpropertyform.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+class Dxr19InMainWindow : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        MainFormFixture::SetUp();
+        // The DXR 19 answers on COM1 in place of the DXR 51.
+        sim.reset();
+        device = std::make_unique<testsupport::Sim19Device>(1);
+        CopyShipped("cfg_data");
+        CopyShipped("parastd");
+        std::filesystem::copy_file(testsupport::BinDir() + "/DEFAULT.DCT", work / "DEFAULT.DCT");
+        RegisterGraphicalForms();
+        Start();
+    }
+    void TearDown() override
+    {
+        MainFormFixture::TearDown();
+        device.reset();
+        for (const std::uint16_t code : {DXR19TypeCode, DXR19QAVTypeCode})
+            DeviceGraphicalConfigurationManager::RegisterFormClass(code, nullptr);
+        TFormHost::SetCurrent(nullptr);
+    }
+    static void ClickProjectNode(const QString& name)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItemIterator it(MainForm->ProjectTree); *it; ++it)
+            if ((*it)->text(0) == name)
+                item = *it;
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        MainForm->ProjectTree->scrollToItem(item);
+        QTest::mouseClick(MainForm->ProjectTree->viewport(), Qt::LeftButton, {},
+                          MainForm->ProjectTree->visualItemRect(item).center());
+        Settle();
+    }
+    static TGraphicConfigDXR19Form* Form()
+    {
+        return qobject_cast<TGraphicConfigDXR19Form*>(MainForm->FindChildForm("GraphicConfigDXR19Form"));
+    }
+    static bool Run(QAction* action)
+    {
+        QSignalSpy finished(MainForm->deviceTransfers, &DeviceTransfers::transferFinished);
+        action->trigger();
+        if (!finished.wait(120000))
+            return false;
+        Settle();
+        return finished.first().first().toBool();
+    }
+    // The values of every bound path as the manager holds them.
+    static std::map<std::string, std::string> BoundValues(const TGraphicConfigDXR19Form& form)
+    {
+        std::map<std::string, std::string> values;
+        auto manager = CfgDXRConfigManager::GetUser();
+        for (TFormPage* page : form.PageList())
+            for (const TBinding& row : page->Bindings()) {
+                std::string text;
+                manager->GetValue(row.path, text, VlCfgConfigManager::ActualConfigDataId());
+                values[row.path] = text;
+            }
+        return values;
+    }
+
+    std::unique_ptr<testsupport::Sim19Device> device;
+};
+
+} // namespace
+
+TEST_F(Dxr19InMainWindow, SelectingEitherModelOpensItsFormTitledByTheModel)
+{
+    ClickProjectNode("Lane");
+    ASSERT_EQ(MainForm->currentTreePath, "PlantLane");
+    TGraphicConfigDXR19Form* form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TypeCode(), DXR19TypeCode);
+    EXPECT_EQ(form->windowTitle(), LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_name"));
+
+    ClickProjectNode("Belt");
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->TypeCode(), DXR19QAVTypeCode);
+    EXPECT_EQ(form->windowTitle(), LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_qav_name"));
+    EXPECT_NE(LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_qav_name"),
+              LangText("GR_CFG_MAIN_WINDOW", "gr_cfg_window_dxr_19_name"));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Dxr19InMainWindow, TheOutputPageOpensItsDialogs)
+{
+    ClickProjectNode("Lane");
+    TGraphicConfigDXR19Form* form = Form();
+    ASSERT_NE(form, nullptr);
+    TDXR19OutputPage* page = form->Pages().output;
+    form->GraphicConfigPageControl->setCurrentWidget(page->Sheet());
+    Settle();
+    std::vector<std::string> shown;
+    const auto cancel = [&shown](const char* name) {
+        QTimer::singleShot(0, [&shown, name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown.push_back(dialog ? dialog->objectName().toStdString() : std::string(name) + " missing");
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        auto* properties = qobject_cast<TGraphicConfigDXR19OutputPropertyForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(properties, nullptr);
+        shown.push_back(properties->objectName().toStdString());
+        cancel("odette");
+        QTest::mouseClick(properties->OdetteFilterConfigurationButton, Qt::LeftButton);
+        cancel("sort");
+        properties->OutputPropertiesSortMethodCodeLengthListErrorPanel.panel->show();
+        QTest::mouseClick(properties->OutputPropertiesSortMethodCodeLengthListButton, Qt::LeftButton);
+        properties->reject();
+    });
+    QTest::mouseClick(page->OutputProperty, Qt::LeftButton);
+    EXPECT_EQ(shown, (std::vector<std::string>{"GraphicConfigDXR19OutputPropertyForm",
+                                               "GraphicConfigDXR19OdetteFilterConfigurationForm",
+                                               "GraphicConfigDXR19SortCodeLengthListForm"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Dxr19InMainWindow, AStoreAndALoadCarryEveryBoundValue)
+{
+    ClickProjectNode("Lane");
+    TGraphicConfigDXR19Form* form = Form();
+    ASSERT_NE(form, nullptr);
+    const std::map<std::string, std::string> sample = BoundValues(*form);
+    ASSERT_TRUE(Run(MainForm->SaveToDevice));
+    EXPECT_FALSE(device->GroupsWritten().empty());
+
+    // Other values in the program: the standard ones; the device's come back.
+    MainForm->LoadStandardValues->trigger();
+    Settle();
+    ASSERT_NE(BoundValues(*form), sample);
+    ASSERT_TRUE(Run(MainForm->LoadFromDevice));
+    EXPECT_EQ(BoundValues(*form), sample);
+    // The pages show what was loaded.
+    for (TFormPage* page : form->PageList())
+        for (const TBinding& row : page->Bindings())
+            EXPECT_EQ(row.control->ValueText().substr(0, sample.at(row.path).find('\0')),
+                      sample.at(row.path).substr(0, sample.at(row.path).find('\0')))
+                << row.path;
+    EXPECT_TRUE(prompts.messages.empty());
+}
