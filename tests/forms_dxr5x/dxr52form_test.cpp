@@ -10,6 +10,9 @@
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgnumeric.h"
 
+#include "devicegraphicalconfigurationmanager.h"
+#include "mscsaveifstream.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QMenu>
@@ -31,11 +34,29 @@ TDXR5xPageFactory NotingDxr52Pages()
     f.output = Make<Output, TDXR5xOutputPage>(TDXR5xOutputPage::OutputChannel::Absent);
     f.control = Make<Control, TDXR5xControlPage>(TDXR5xControlPage::Laser::Absent);
     f.communication = Make<Communication, TDXR5xCommunicationPage>(0, "Communication");
-    f.referenceCode = Make<ReferenceCode, TDXR5xReferenceCodePage>(2);
+    f.referenceCode = Make<ReferenceCode, TDXR5xReferenceCodePage>(QColor(), 2);
     f.sensor = Make<Sensor, TDXR5xSensorPage>(TSensorPageModel{2, 6, 6});
     f.switchPage = Make<Switch, TDXR5xSwitchPage>(0);
     f.switch2 = Make<Switch, TDXR5xSwitchPage>(1);
     return f;
+}
+
+// The shipped layout with a maximum of none for the debounce time, the delay off and the pulse
+// duration of both inputs and both outputs.
+std::string LayoutWithoutMaxima()
+{
+    MscSaveIFStream in(testsupport::BinDir() + "/cfg_data/dxr52/dxr52v0301.cfg", std::ios::in, 1, 1);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"\"DEBOUNCE_TIME\" \"WORD\" 1A4", "\"DELAY_OFF\" \"WORD\" 1AA",
+                             "\"DEBOUNCE_TIME\" \"WORD\" 1B4", "\"DELAY_OFF\" \"WORD\" 1BA",
+                             "\"PULSE_DURATION\" \"WORD\" 1C2", "\"PULSE_DURATION\" \"WORD\" 1D2"}) {
+        const std::size_t at = text.find(line);
+        const std::size_t limit = text.rfind("<0 >", at);
+        if (at == std::string::npos || limit == std::string::npos)
+            return {};
+        text.replace(limit, at - limit, "<0 >0 ");
+    }
+    return text;
 }
 
 // The relative left of a sensor's arrow in its diagram.
@@ -217,6 +238,40 @@ TEST_F(Dxr52Sample, TheSecondSwitchTabEditsTheSecondOutput)
     EXPECT_EQ(page.Switch1PulseWidth->CmpValueActual(), 250);
     page.PulseWidthDrag->Release();
     EXPECT_EQ(Actual("switch.switch1.pulse_duration"), "250");
+}
+
+TEST(Dxr52Form, AMaximumOfNoneKeepsEveryArrowAtItsStartAndADragChangesNothing)
+{
+    const std::string layout = LayoutWithoutMaxima();
+    ASSERT_FALSE(layout.empty());
+    FakeSource source(layout);
+    source.Fill("7");
+    testsupport::FakeMainWindow main;
+    DeviceGraphicalConfigurationManager manager;
+    manager.SetMdiArea(main.MdiArea);
+    RegisterDXR52FormClass();
+    main.show();
+    manager.ShowFormForDeviceType(TGraphicConfigDXR52Form::TypeCode);
+    auto* form = qobject_cast<TGraphicConfigDXR52Form*>(manager.OpenForm());
+    ASSERT_NE(form, nullptr);
+    const TDXR5xPages& p = form->Pages();
+    for (TSensorInput& input : p.sensor->Sensors) {
+        ASSERT_EQ(input.Time[stDebounce]->CmpValueMaximum(), 0);
+        for (const TSensorTime time : {stDebounce, stDelayOff}) {
+            const int start = SensorTimeRange(input.Geometry, time).start;
+            EXPECT_EQ(Relative(input, time), start) << input.TimeImage->objectName().toStdString() << " " << time;
+            input.Drag[time]->MoveBy(Qt::LeftButton, 40);
+            EXPECT_EQ(input.Time[time]->CmpValueActual(), 7);
+            input.Drag[time]->Release();
+        }
+    }
+    for (TDXR5xSwitchPage* page : p.Switches()) {
+        EXPECT_EQ(page->Switch1PulseWidthArrow->x(), page->Geometry.SwitchPulseWidthStart) << page->Output;
+        page->PulseWidthDrag->MoveBy(Qt::LeftButton, 45);
+        EXPECT_EQ(page->Switch1PulseWidth->CmpValueActual(), 7) << page->Output;
+        page->PulseWidthDrag->Release();
+    }
+    EXPECT_TRUE(main.TakeChanges().empty());
 }
 
 TEST_F(Dxr52Sample, EveryPageRendersFromTheSampleProject)
