@@ -7,6 +7,7 @@
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr52form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr62form.h"
 #include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
@@ -111,6 +112,7 @@ void RegisterGraphicalForms()
     RegisterDXR51FormClass();
     RegisterDXR52FormClass();
     RegisterDXR61FormClass();
+    RegisterDXR62FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.

@@ -47,9 +47,9 @@ std::string LayoutWithoutMaxima()
 {
     MscSaveIFStream in(testsupport::BinDir() + "/cfg_data/dxr52/dxr52v0301.cfg", std::ios::in, 1, 1);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* line : {"\"DEBOUNCE_TIME\" \"WORD\" 1A4", "\"DELAY_OFF\" \"WORD\" 1AA",
-                             "\"DEBOUNCE_TIME\" \"WORD\" 1B4", "\"DELAY_OFF\" \"WORD\" 1BA",
-                             "\"PULSE_DURATION\" \"WORD\" 1C2", "\"PULSE_DURATION\" \"WORD\" 1D2"}) {
+    for (const char* line :
+         {"\"DEBOUNCE_TIME\" \"WORD\" 1A4", "\"DELAY_OFF\" \"WORD\" 1AA", "\"DEBOUNCE_TIME\" \"WORD\" 1B4",
+          "\"DELAY_OFF\" \"WORD\" 1BA", "\"PULSE_DURATION\" \"WORD\" 1C2", "\"PULSE_DURATION\" \"WORD\" 1D2"}) {
         const std::size_t at = text.find(line);
         const std::size_t limit = text.rfind("<0 >", at);
         if (at == std::string::npos || limit == std::string::npos)
@@ -96,9 +96,9 @@ TEST(Dxr52Form, AChangedPathRedrawsWhatItsKeysName)
     }
     Shown().clear();
     form.InitExecute(nullptr);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Decode", "Output", "Sensor", "Control", "Communication Communication",
-                                                 "ReferenceCode", "Switch", "SwitchZoomIn", "Switch2",
-                                                 "SwitchZoomIn2"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"Decode", "Output", "Sensor", "Control", "Communication Communication",
+                                        "ReferenceCode", "Switch", "SwitchZoomIn", "Switch2", "SwitchZoomIn2"}));
 }
 
 TEST_F(Dxr52Sample, BindsEveryControlAndCaptionsInEachLanguage)
@@ -234,7 +234,8 @@ TEST_F(Dxr52Sample, TheSecondSwitchTabEditsTheSecondOutput)
 
     // The pulse arrow: 45 of 180 pixels of a maximum of 1000.
     ASSERT_EQ(page.Switch1PulseWidth->CmpValueMaximum(), 1000);
-    page.PulseWidthDrag->MoveBy(Qt::LeftButton, page.Geometry.SwitchPulseWidthStart + 45 - page.Switch1PulseWidthArrow->x());
+    page.PulseWidthDrag->MoveBy(Qt::LeftButton,
+                                page.Geometry.SwitchPulseWidthStart + 45 - page.Switch1PulseWidthArrow->x());
     EXPECT_EQ(page.Switch1PulseWidth->CmpValueActual(), 250);
     page.PulseWidthDrag->Release();
     EXPECT_EQ(Actual("switch.switch1.pulse_duration"), "250");

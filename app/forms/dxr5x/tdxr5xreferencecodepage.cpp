@@ -148,10 +148,8 @@ TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, c
     Caption(ReferenceCode2CompareLabel, "CONFIGURATION", "reference_code.code2.compare_mode");
     Caption(ReferenceCodeDecodeResultLanel, Section, "gr_cfg_page_ref_code_dec_result");
     Caption(ReferenceCodeProperty, "BUTTONS", "properties");
-    // With one output both pictures stand for it.
-    Caption(ReferenceCodeSwitch1, "CONFIGURATION", "switch.switch0", TCaption::Kind::Hint, "|");
-    Caption(ReferenceCodeSwitch2, "CONFIGURATION", SwitchOutputs > 1 ? "switch.switch1" : "switch.switch0",
-            TCaption::Kind::Hint, "|");
+    Caption(ReferenceCodeSwitch1, "CONFIGURATION", SwitchKey(1), TCaption::Kind::Hint, "|");
+    Caption(ReferenceCodeSwitch2, "CONFIGURATION", SwitchKey(2), TCaption::Kind::Hint, "|");
 }
 
 void TDXR5xReferenceCodePage::InitLanguage()
@@ -305,6 +303,12 @@ void TDXR5xReferenceCodePage::PaintReferenceCodeLogicExecute()
             // The next picture is still drawn.
         }
     }
+}
+
+const char* TDXR5xReferenceCodePage::SwitchKey(int picture) const
+{
+    // With one output both hints name it; the pictures' drawn captions always name two.
+    return picture > 1 && SwitchOutputs > 1 ? "switch.switch1" : "switch.switch0";
 }
 
 void TDXR5xReferenceCodePage::ShowSwitchPage(int output)

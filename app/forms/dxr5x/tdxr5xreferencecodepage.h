@@ -85,4 +85,6 @@ private:
     // 1 or 2 for the two compare combos, else 0.
     int CodeOf(const QComboBox* compare) const;
     void ShowSwitchPage(int output);
+    // The hint key of switch picture 1 or 2.
+    const char* SwitchKey(int picture) const;
 };

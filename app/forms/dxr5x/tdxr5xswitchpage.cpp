@@ -551,4 +551,3 @@ void TDXR5xSwitchPage::PaintSwitchPulseDelayExecute(QObject* sender)
     canvas.LineTo(centre, y0 + 2);
     canvas.LineTo(centre, y0 + 4);
 }
-

@@ -141,7 +141,6 @@ public:
     // The pulse-delay arrow's picture and leader on the logic picture (sender).
     void PaintSwitchPulseDelayExecute(QObject* sender);
 
-
 protected:
     // Pointer moves over a list show the palette.
     bool eventFilter(QObject* watched, QEvent* event) override;
