@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,15 @@ protected:
     static int Mark(const TStateMarker& marker) { return testsupport::PanelMark(marker); }
 
     testsupport::FakeMainWindow main;
-    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
+    // Reads the texts of another language ("eng", "de", "fr") and draws the form in them.
+    void UseLanguage(const std::string& code)
+    {
+        language.reset();
+        language.emplace(testsupport::BinDir() + "/language/dct_language_" + code + ".cfg");
+        form->InitExecute(nullptr);
+    }
+
+    std::optional<LangReader> language{std::in_place, testsupport::BinDir() + "/language/dct_language_eng.cfg"};
     std::unique_ptr<AppDXRConfigTool> project;
     CfgDXRConfigManager* manager = nullptr;
     DeviceGraphicalConfigurationManager* graphical = nullptr;

@@ -168,3 +168,36 @@ TEST_F(Dxr14Form, ALayoutWithoutAPageGroupLeavesItsControlsUnbound)
     for (const TPlainBinding& row : table)
         EXPECT_EQ(ParameterTag(row.widget), nullptr) << row.path;
 }
+
+TEST_F(Dxr14Form, TheLinkBoxesShowTheirCaptionsWholeInEveryLanguage)
+{
+    const TDXR14Pages& p = form->Pages();
+    for (const std::string code : {"eng", "de", "fr"}) {
+        UseLanguage(code);
+        const std::pair<TFormPage*, const char*> pages[] = {
+            {p.sensor, "sensor"}, {p.referenceCode, "referencecode"}, {p.control, "control"}};
+        for (const auto& [page, name] : pages) {
+            Render(page->Sheet(), "dxr14_" + code + "_" + name + ".png");
+        }
+        const plat::PictureWidget* boxes[] = {
+            p.sensor->Sensors[0].link, p.sensor->Sensors[1].link, p.referenceCode->ReferenceCodeSwitch1,
+            p.referenceCode->ReferenceCodeSwitch2, p.control->ControlDecodeSymbolImage};
+        for (const plat::PictureWidget* box : boxes) {
+            if (!box->isVisibleTo(box->parentWidget()))
+                continue;
+            // The ink inside the frame (its right and bottom lines one in from the edge) keeps off it:
+            // nothing runs over the box's edge.
+            const QImage& picture = box->Picture();
+            const QColor background = picture.pixelColor(2, 2);
+            QRect ink;
+            for (int y = 1; y < picture.height() - 2; ++y)
+                for (int x = 1; x < picture.width() - 2; ++x)
+                    if (picture.pixelColor(x, y) != background)
+                        ink |= QRect(x, y, 1, 1);
+            EXPECT_FALSE(ink.isEmpty()) << code << " " << box->objectName().toStdString();
+            EXPECT_TRUE(QRect(3, 3, picture.width() - 6, picture.height() - 6).contains(ink))
+                << code << " " << box->objectName().toStdString() << " ink " << ink.x() << "," << ink.y() << " "
+                << ink.width() << "x" << ink.height();
+        }
+    }
+}

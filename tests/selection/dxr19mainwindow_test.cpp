@@ -8,11 +8,17 @@
 #include "langtext.h"
 #include "mainformfixture.h"
 #include "qt/treelist.h"
+#include "statemarker.h"
 #include "support/sim19device.h"
+#include "tdxr19devicepage.h"
+#include "tdxr19focuspage.h"
 #include "tdxr19outputpage.h"
 #include "tformpage.h"
+#include "tgraphicconfigdxr19devicereadingfieldform.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr19outputpropertyform.h"
+#include "tzeb_cfgcombo.h"
+#include "tzeb_cfgnumeric.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,6 +28,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace {
@@ -87,6 +94,23 @@ protected:
         return values;
     }
 
+    // The next modal dialog is noted and closed; OK first runs edit on it.
+    static void NoteAndClose(std::vector<std::string>& shown, std::function<void(QDialog&)> edit = nullptr)
+    {
+        QTimer::singleShot(0, [&shown, edit] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            shown.push_back(dialog ? dialog->objectName().toStdString() : "none");
+            if (!dialog)
+                return;
+            if (edit) {
+                edit(*dialog);
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+    }
+
     std::unique_ptr<testsupport::Sim19Device> device;
 };
 
@@ -143,6 +167,65 @@ TEST_F(Dxr19InMainWindow, TheOutputPageOpensItsDialogs)
     EXPECT_EQ(shown, (std::vector<std::string>{"GraphicConfigDXR19OutputPropertyForm",
                                                "GraphicConfigDXR19OdetteFilterConfigurationForm",
                                                "GraphicConfigDXR19SortCodeLengthListForm"}));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(Dxr19InMainWindow, TheFocusAndDevicePagesShowAndOpenTheirDialogs)
+{
+    ClickProjectNode("Lane");
+    TGraphicConfigDXR19Form* form = Form();
+    ASSERT_NE(form, nullptr);
+    TDXR19FocusPage* focus = form->Pages().focus;
+    TDXR19DevicePage* device = form->Pages().device;
+    form->GraphicConfigPageControl->setCurrentWidget(focus->Sheet());
+    Settle();
+    EXPECT_TRUE(focus->FocusAssigmentTableProperty->isVisible());
+    std::vector<std::string> shown;
+    for (QPushButton* button : {focus->FocusAssigmentTableProperty, focus->FocusDistanceConfigurationProperty}) {
+        NoteAndClose(shown);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The trigger source chosen on the page lays it out again through the main window.
+    focus->FocusTriggerSource->SetCmpValueActual(5);
+    Settle();
+    EXPECT_TRUE(focus->FocusAutofocusLimitsButton->isVisible());
+    for (QPushButton* button : {focus->FocusAutofocusOptimationsButton, focus->FocusAutofocusAdjustButton,
+                                focus->FocusAutofocusLimitsButton}) {
+        NoteAndClose(shown);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    form->GraphicConfigPageControl->setCurrentWidget(device->Sheet());
+    Settle();
+    NoteAndClose(shown);
+    QTest::mouseClick(device->DeviceScnPosProperyButton, Qt::LeftButton);
+    NoteAndClose(shown, [](QDialog& dialog) {
+        auto& field = static_cast<TGraphicConfigDXR19DeviceReadingFieldForm&>(dialog);
+        field.Distance1MaximumCodePosition->SetCmpValueActual(field.Distance1MaximumCodePosition->CmpValueActual() - 1);
+    });
+    QTest::mouseClick(device->DeviceReadingFieldPropertyButton, Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "GraphicConfigDXR19FocustiersConfigurationForm", "GraphicConfigDXR19FocuDistanceCfgForm",
+                         "GraphicConfigDXR19AutofocusOptForm", "GraphicConfigDXR19AutofocusAdjForm",
+                         "GraphicConfigDXR19AutofocusLimForm", "GraphicConfigDXR19ScannerPositionPropertyForm",
+                         "GraphicConfigDXR19DeviceReadingFieldForm"}));
+    // The changed reading field differs from the standard set now.
+    EXPECT_EQ(PanelColour(device->DeviceReadingFieldPropertyButtonErrorPanel.panel),
+              TFormHost::Colour(TFormHost::ColourRole::StandardPanel));
+
+    ClickProjectNode("Belt");
+    form = Form();
+    ASSERT_NE(form, nullptr);
+    shown.clear();
+    form->Pages().focus->FocusTriggerSource->SetCmpValueActual(5);
+    Settle();
+    NoteAndClose(shown);
+    form->Pages().focus->FocusAutofocusLimitsButton->click();
+    NoteAndClose(shown);
+    form->Pages().device->DeviceScnPosProperyButton->click();
+    EXPECT_EQ(shown, (std::vector<std::string>{"GraphicConfigDXR19QAVAutofocusLimForm",
+                                               "GraphicConfigDXR19QAVScannerPositionPropertyForm"}));
     EXPECT_TRUE(prompts.messages.empty());
 }
 

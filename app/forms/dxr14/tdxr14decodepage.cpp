@@ -346,6 +346,7 @@ void TDXR14DecodePage::DisplayCodeSecificPropertyExecute(int slot)
     if (!type || !property)
         return;
     using Dialog = TGraphicConfigDXR14CodeXPropertiesForm;
+    ListDialogClass<Dialog>();
     // What each member held when the dialog opened; OK writes back only what the dialog changed.
     struct Record {
         const Parameter* parameter = nullptr;
@@ -415,6 +416,7 @@ void TDXR14DecodePage::DisplayCodeGeneralPropertyExecute()
     if (!property)
         return;
     using Dialog = TGraphicConfigDXR14CodePropertiesForm;
+    ListDialogClass<Dialog>();
     OpenDialog([this] { return new Dialog(Sheet()->window()); },
                [&](QDialog& d) {
                    auto& dialog = static_cast<Dialog&>(d);

@@ -2,6 +2,7 @@
 
 #include "captiontable.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "dialogopener.h"
 #include "refreshdispatch.h"
 #include "tdxr14communicationpage.h"
 #include "tdxr14controlpage.h"
@@ -32,6 +33,7 @@ TGraphicConfigDXR14Form::TGraphicConfigDXR14Form(QWidget* parent) : TGraphicConf
     pages_.decode = new TDXR14DecodePage(*this, pages_, profile);
     pages_.output = new TDXR14OutputPage(*this, pages_, profile);
     pages_.control = new TDXR14ControlPage(*this, pages_);
+    ListDialogClass<TGraphicConfigDXR14CommunicationPropertiesForm>();
     TCommunicationPageSetup communication;
     communication.dialog = [](QWidget* parent) -> TFramingPropertiesForm* {
         return new TGraphicConfigDXR14CommunicationPropertiesForm(parent);

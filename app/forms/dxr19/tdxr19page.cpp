@@ -1,6 +1,7 @@
 #include "tdxr19page.h"
 
 #include "parameterstate.h"
+#include "qt/guardedslot.h"
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tdxr19decodepage.h"
@@ -71,4 +72,10 @@ QPushButton* TDXR19Page::LinkButton(QWidget* parent, const char* name, const QRe
     button->setIcon(button->style()->standardIcon(QStyle::SP_ArrowRight));
     button->setLayoutDirection(Qt::RightToLeft);
     return button;
+}
+
+void TDXR19Page::OnClick(QPushButton* button, std::function<void()> handler)
+{
+    connect(button, &QPushButton::clicked, this,
+            [handler = std::move(handler)] { plat::RunGuarded([&handler] { handler(); }); });
 }

@@ -64,6 +64,8 @@ protected:
                                 const QWidget* neutralFrom = nullptr);
     // A button that leads to another page.
     QPushButton* LinkButton(QWidget* parent, const char* name, const QRect& geometry);
+    // A click runs handler; what fails in it goes no further.
+    void OnClick(QPushButton* button, std::function<void()> handler);
 
     const TDXR19Pages& pages_;
 };
