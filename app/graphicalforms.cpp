@@ -5,7 +5,9 @@
 #include "tgraphicconfigdxr14form.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr52form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr62form.h"
 #include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigdxr70form.h"
 #include "tgraphicconfigkmvform.h"
@@ -109,7 +111,9 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR52FormClass();
     RegisterDXR61FormClass();
+    RegisterDXR62FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
     RegisterDXR70FormClass();
