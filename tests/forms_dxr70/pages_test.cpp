@@ -1,4 +1,6 @@
 #include "dxr70fixture.h"
+#include "qt/canvas.h"
+#include "qt/picturewidget.h"
 #include "tdxr14communicationpage.h"
 #include "tdxr14controlpage.h"
 #include "tdxr14decodepage.h"
@@ -175,4 +177,89 @@ TEST_F(Dxr70Pages, SwitchFollowsItsEnabledStateReferenceCodesAndPulseCount)
     Set("SWITCH.SWITCH0.PULSE_COUNT", "0");
     form->RefreshPagesForChangedParameter("SWITCH");
     EXPECT_EQ(count(pulse, shown), 0);
+}
+
+TEST_F(Dxr70Pages, PicturesAreDrawnWhereTheirGeometryPutsThem)
+{
+    const TDXR14Pages& p = form->Pages();
+    // The output header's connector, filled grey inside its outline.
+    p.output->OutputTitlePanelMouseMove();
+    const plat::Canvas& output = p.output->OutputImage->canvas();
+    for (const QPoint& inside : {QPoint(173, 10), QPoint(170, 40), QPoint(100, 20)})
+        EXPECT_EQ(output.Pixel(inside.x(), inside.y()), QColor(128, 128, 128)) << inside.x() << "," << inside.y();
+
+    // The control logic's set line.
+    const plat::Canvas& control = p.control->ControlImage->canvas();
+    const QColor controlBack = control.Pixel(392, 90);
+    for (const QPoint& on : {QPoint(390, 66), QPoint(400, 86), QPoint(408, 106)})
+        EXPECT_NE(control.Pixel(on.x(), on.y()), controlBack) << on.x() << "," << on.y();
+
+    // Reference code output mode 1: two straight lines at the comparators' middles, to x 450.
+    const plat::Canvas& reference = p.referenceCode->ReferenceCodeImage->canvas();
+    for (const auto& [mode, drawn] : {std::pair{"0", false}, std::pair{"1", true}}) {
+        Set("REFERENCE_CODE.OUTPUT_MODE.SWITCHES", mode);
+        form->RefreshPagesForChangedParameter("REFERENCE_CODE");
+        const QColor back = reference.Pixel(440, 120);
+        for (int y : {58, 224})
+            EXPECT_EQ(reference.Pixel(440, y) != back, drawn) << "mode " << mode << " y " << y;
+    }
+
+    // Sensor timing: debounce 100 switches at 242, delay-off 1000 falls at 353.
+    Set("SENSOR.SENSOR0.DEBOUNCE_TIME", "100");
+    Set("SENSOR.SENSOR0.DELAY_OFF", "1000");
+    Set("SENSOR.SENSOR0.INVERSION", "0");
+    form->RefreshPagesForChangedParameter("SENSOR");
+    const plat::Canvas& sensor = p.sensor->Sensors[0].image->canvas();
+    const QColor output1 = sensor.Pixel(300, 40);
+    EXPECT_EQ(sensor.Pixel(242, 60), output1);
+    EXPECT_NE(sensor.Pixel(247, 60), output1);
+    EXPECT_EQ(sensor.Pixel(353, 60), output1);
+    EXPECT_NE(sensor.Pixel(347, 60), output1);
+}
+
+TEST_F(Dxr70Pages, SwitchPictureOpensTheContactAndStepsThePulse)
+{
+    TDXR14SwitchPage& page = *form->Pages().switches[0];
+    Set("SWITCH.SWITCH0.PULSE_COUNT", "1");
+    Set("SWITCH.SWITCH0.PULSE_WIDTH", "1000");
+    const plat::Canvas& canvas = page.SwitchImage->canvas();
+    for (const auto& [enabled, closed] : {std::pair{"1", true}, std::pair{"0", false}}) {
+        Set("SWITCH.SWITCH0.ENABLED", enabled);
+        form->RefreshPagesForChangedParameter("SWITCH");
+        const QColor back = canvas.Pixel(499, 150);
+        EXPECT_EQ(canvas.Pixel(499, 167) != back, closed) << enabled;
+        EXPECT_EQ(canvas.Pixel(501, 159) != back, !closed) << enabled;
+    }
+    // The pulse waveform steps at 295 + 21.
+    const QColor back = canvas.Pixel(312, 150);
+
+    EXPECT_NE(canvas.Pixel(316, 150), back);
+    EXPECT_EQ(page.PulseWidth.trackBar->value(), 1000);
+}
+
+TEST_F(Dxr70Pages, CompareBoxShowsOneModeForAllThreeAndCommitsThemFlaggedOnTheLength)
+{
+    TDXR14ReferenceCodePage::Code& code = form->Pages().referenceCode->Codes[0];
+    const std::string mode = "REFERENCE_CODE.CODE1.COMPARE_MODE.";
+    const auto show = [&](const char* type, const char* info, const char* length) {
+        Set(mode + "CODE_TYPE", type);
+        Set(mode + "INFO", info);
+        Set(mode + "LENGTH", length);
+        form->RefreshPagesForChangedParameter("REFERENCE_CODE");
+    };
+    show("0", "0", "0");
+    EXPECT_EQ(code.compare->currentIndex(), 0);
+    EXPECT_TRUE(code.compare->isEnabled());
+    EXPECT_EQ(Mark(code.comparePanel), 0);
+    // Only the dialog can compare the type and not the length.
+    show("4", "0", "0");
+    EXPECT_EQ(code.compare->currentIndex(), -1);
+    EXPECT_FALSE(code.compare->isEnabled());
+    EXPECT_EQ(Mark(code.comparePanel), 1);
+    show("0", "0", "0");
+    code.compare->setCurrentIndex(1);
+    emit code.compare->activated(1);
+    EXPECT_EQ(main.TakeChanges(),
+              (std::vector<Change>{
+                  {mode + "CODE_TYPE", "4", false}, {mode + "INFO", "1", false}, {mode + "LENGTH", "16", true}}));
 }
