@@ -34,7 +34,11 @@ void TDXR19Page::RereadRows(const std::string& path, bool& handled, const std::v
     for (const RereadRow& row : rows) {
         if (!PathContains(path, row.key))
             continue;
+        // A re-read shows the control; one the page's layout hid stays hidden.
+        const bool hidden = row.control->isHidden();
         row.control->reInitFromCongigManager();
+        if (hidden)
+            row.control->hide();
         if (row.then)
             row.then();
         handled = true;

@@ -29,8 +29,8 @@ public:
     // neutralFrom the form's neutral colour.
     void ShowPropertyState(const std::vector<std::string>& paths, const TStateMarker& marker,
                            const QWidget* neutralFrom = nullptr);
-    // A single-control row of a refresh: a path that contains the key re-reads the control, then runs
-    // the follow-up, and tells later rows that it was handled.
+    // A single-control row of a refresh: a path that contains the key re-reads the control (a hidden
+    // one stays hidden), then runs the follow-up, and tells later rows that it was handled.
     struct RereadRow {
         const char* key;
         TZEB_CfgBase* control;
