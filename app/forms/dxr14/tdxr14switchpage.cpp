@@ -32,6 +32,7 @@ constexpr const char* ActivationKeys[TDXR14SwitchPage::Activations] = {
 // The deactivation boxes an activation ticks: start decode 1, stop decode 2, command 4.
 constexpr int DeactivationsOf[TDXR14SwitchPage::Activations] = {1, 1, 2, 1, 4, 4, 5, 5};
 constexpr int WidthRange = 2500;
+constexpr int FixedWidthMinimum = 100;
 
 } // namespace
 
@@ -78,8 +79,10 @@ TDXR14SwitchPage::TDXR14SwitchPage(TGraphicConfigFormBase& form, const TDXR14Pro
             AddValuePanel(box, name(part) + QStringLiteral("ErrorPanel"), name(errorImage), {left, 195, 82, 39}, box);
         w.trackBar = Named<QSlider>(w.panel.panel, name(part) + QStringLiteral("TrackBar"), {16, 0, 70, 20});
         w.trackBar->setOrientation(Qt::Horizontal);
-        w.trackBar->setRange(0, WidthRange);
-        w.trackBar->setPageStep(10);
+        // A model whose track bars keep the form's range runs them from 100 ms, in steps of 50.
+        const bool fixed = profile.fixedTrackBarRanges;
+        w.trackBar->setRange(fixed ? FixedWidthMinimum : 0, WidthRange);
+        w.trackBar->setPageStep(fixed ? 50 : 10);
         w.edit = Named<QLineEdit>(w.panel.panel, name(part) + QStringLiteral("Edit"), {22, 16, 58, 21});
         w.label = Named<QLabel>(box, name(part) + QStringLiteral("Label"), {left, 105, 110, 16});
         w.unit = Named<QLabel>(box, name(part) + QStringLiteral("EditUnit"), {left + 84, 218, 25, 15});
