@@ -15,8 +15,8 @@ using Dxr52InMainWindow = SampleProjectFixture;
 
 TEST_F(Dxr52InMainWindow, TheFormOpensForTheSelectedReaderAndShowsWhatTheDeviceHolds)
 {
-    ClickProjectNode("Chute");
-    ASSERT_EQ(MainForm->currentTreePath, "PlantChute");
+    ClickProjectNode("Slide");
+    ASSERT_EQ(MainForm->currentTreePath, "PlantSlide");
     ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
     auto* form = qobject_cast<TGraphicConfigDXR52Form*>(MainForm->FindChildForm("GraphicConfigDXR52Form"));
     ASSERT_NE(form, nullptr);
