@@ -8,6 +8,8 @@
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigkmvform.h"
+#include "tgraphicconfignx81form.h"
+#include "tgraphicconfignx90form.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -111,6 +113,8 @@ void RegisterGraphicalForms()
     RegisterDXR61FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
+    RegisterNX81FormClass();
+    RegisterNX90FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
