@@ -7,6 +7,7 @@
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
+#include "tgraphicconfigdxr70form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tgraphicconfignx81form.h"
 #include "tgraphicconfignx90form.h"
@@ -113,6 +114,7 @@ void RegisterGraphicalForms()
     RegisterDXR61FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
+    RegisterDXR70FormClass();
     RegisterNX81FormClass();
     RegisterNX90FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.

@@ -27,21 +27,6 @@ namespace {
 
 using Dxr14Form = Dxr14Fixture;
 
-// Which pages a changed path redraws, in order.
-std::vector<std::string> Redrawn(TGraphicConfigDXR14Form& form, const std::string& path)
-{
-    std::vector<std::string> shown;
-    std::vector<QMetaObject::Connection> links;
-    for (TFormPage* page : form.PageList())
-        links.push_back(QObject::connect(page, &TFormPage::PageDisplayed, [&shown, page] {
-            shown.push_back(page->Sheet()->objectName().toStdString());
-        }));
-    form.RefreshPagesForChangedParameter(path);
-    for (const QMetaObject::Connection& link : links)
-        QObject::disconnect(link);
-    return shown;
-}
-
 } // namespace
 
 TEST_F(Dxr14Form, SizesItselfIntoTheMainWindowAndCentresItsPages)
@@ -72,7 +57,7 @@ TEST_F(Dxr14Form, AChangedPathRedrawsThePagesItNamesCaseSensitively)
         {"control.activation.sensor0_char_on", {}},
     };
     for (const auto& [path, pages] : cases)
-        EXPECT_EQ(Redrawn(*form, path), pages) << path;
+        EXPECT_EQ(Redrawn(path), pages) << path;
     // The labels' count redraws the output monitor without the rest of the Output page.
     TDXR14OutputPage& output = *form->Pages().output;
     Set("DECODE.PROPERTY.LABELS_TO_DECODE", "1");
@@ -153,15 +138,7 @@ TEST_F(Dxr14Form, ALayoutWithoutAPageGroupLeavesItsControlsUnbound)
     std::istringstream in(text);
     VlCfgConfigLayout other(in);
     TPlainBindingTable table = mirror.PlainBindings();
-    struct Source : CfgValueSource {
-        VlCfgConfigLayout& layout;
-        explicit Source(VlCfgConfigLayout& l) : layout(l) {}
-        bool Exists() const override { return true; }
-        const Parameter* FindParameter(const std::string& path) const override { return layout.FindParameter(path); }
-        const VlCfgConfigLayout::ParamList& RootParameters() const override { return layout.GetRootParameters(); }
-        std::string GetValue(const std::string&, ConfigDataId) override { return "0"; }
-        void SetValue(const std::string&, const std::string&) override {}
-    } source(other);
+    LayoutValueSource source(other);
     CfgValueSource::SetCurrent(&source);
     mirror.InitComponentWidthParameters();
     CfgValueSource::SetCurrent(nullptr);
