@@ -11,6 +11,8 @@
 #include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigdxr70form.h"
 #include "tgraphicconfigkmvform.h"
+#include "tgraphicconfignx81form.h"
+#include "tgraphicconfignx90form.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -117,6 +119,8 @@ void RegisterGraphicalForms()
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
     RegisterDXR70FormClass();
+    RegisterNX81FormClass();
+    RegisterNX90FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {
