@@ -1883,7 +1883,12 @@ void TMainForm::OpenHelpDocument(const std::string& path)
     const int result = plat::ShellOpen::Open(path);
     if (result >= 32)
         return;
-    const std::string text = FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", ShellErrorKey(result)), path);
+    // The path as this machine names it, not in the form the program keeps it.
+    std::string shown = path;
+    try {
+        shown = plat::ResolvePath(path);
+    } catch (const plat::PathError&) {}
+    const std::string text = FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", ShellErrorKey(result)), shown);
     plat::Prompts::Current().Message(QString::fromLatin1(text), LangText("EXCEPTIONS", "error"),
                                      plat::MessageIcon::Error, plat::MessageButtons::Ok);
 }

@@ -502,10 +502,10 @@ TEST_F(ToolPages, ManualsOpenByModelAndLanguageAndFailuresSayWhy)
     prompts.messages.clear();
     MainForm->ProductInfo->trigger();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text,
-              QString::fromStdString(FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", "error.cannot_find_file"),
-                                                          ".\\HelpFiles\\_de.pdf")));
-    EXPECT_TRUE(prompts.messages[0].text.contains(".\\HelpFiles\\_de.pdf"));
+    const std::string shown = root / "HelpFiles/_de.pdf";
+    EXPECT_EQ(prompts.messages[0].text, QString::fromStdString(FillFirstPlaceholder(
+                                            LangReader::GetText("EXCEPTIONS", "error.cannot_find_file"), shown)));
+    EXPECT_FALSE(prompts.messages[0].text.contains('\\')) << "paths as this machine writes them";
     EXPECT_EQ(prompts.messages[0].caption, LangText("EXCEPTIONS", "error"));
     EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     EXPECT_TRUE(opened.empty());
