@@ -7,6 +7,7 @@
 #include "tgraphicconfigdxr51form.h"
 #include "tgraphicconfigdxr61form.h"
 #include "tgraphicconfigdxr64form.h"
+#include "tgraphicconfigdxr70form.h"
 #include "tgraphicconfigkmvform.h"
 #include "tmainform.h"
 
@@ -111,6 +112,7 @@ void RegisterGraphicalForms()
     RegisterDXR61FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
+    RegisterDXR70FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

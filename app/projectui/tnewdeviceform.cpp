@@ -31,6 +31,12 @@ const Model kReaders[] = {
     {"DXR   14", 0x140, ".\\parastd\\dxr14\\DXR14V*.std"},
     {"DXR   19", 0x190, ".\\parastd\\dxr19\\DXR19*.std"},
     {"DXR   19 QAV", 0x191, ".\\parastd\\dxr19qav\\DXR19qav*.std"},
+    // The readers without a graphical form, after the others so the indexes above keep their models.
+    {"DXR   75", 0x750, ".\\parastd\\dxr75\\DXR75V*.std"},
+    {"DXR   304", 0x3040, ".\\parastd\\dxr304\\DXR304V*.std"},
+    {"DXR   334", 0x3340, ".\\parastd\\dxr334\\DXR334V*.std"},
+    {"DXR   344", 0x3440, ".\\parastd\\dxr344\\DXR344V*.std"},
+    {"DXR   344.1", 0x3441, ".\\parastd\\dxr344_1\\DXR3441V*.std"},
 };
 
 const Model kUnits[] = {

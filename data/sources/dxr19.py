@@ -530,9 +530,9 @@ focus = node('OEM_FOCUS', ('Focus', 'Fokus', 'Mise au point'), [
                  FOCUS_POS[d - 1], ('FD', 'ABCDEFGH'[d - 1], 0)),
             leaf('OM_AMPLITUDE', BYTE, ('Mirror amplitude', 'Spiegelamplitude', 'Amplitude du miroir'), 0, 40, 20,
                  ('FD', 'M', d - 1)),
-            leaf('MIN_CODE_POITION', BYTE, ('Lowest code position', 'Kleinste Codeposition', 'Position de code minimale'),
+            leaf('MIN_CODE_POITION', BYTE, ('Lowest code position', 'Kleinste Codeposition', 'Position min. du code'),
                  0, 100, 10, ('FD', 'N', d - 1)),
-            leaf('MAX_CODE_POITION', BYTE, ('Highest code position', 'Größte Codeposition', 'Position de code maximale'),
+            leaf('MAX_CODE_POITION', BYTE, ('Highest code position', 'Größte Codeposition', 'Position max. du code'),
                  0, 100, 90, ('FD', 'X', d - 1))]) for d in range(1, 9)])])
 
 # --- Device ----------------------------------------------------------------------------------------------------------

@@ -27,21 +27,6 @@ namespace {
 
 using Dxr14Form = Dxr14Fixture;
 
-// Which pages a changed path redraws, in order.
-std::vector<std::string> Redrawn(TGraphicConfigDXR14Form& form, const std::string& path)
-{
-    std::vector<std::string> shown;
-    std::vector<QMetaObject::Connection> links;
-    for (TFormPage* page : form.PageList())
-        links.push_back(QObject::connect(page, &TFormPage::PageDisplayed, [&shown, page] {
-            shown.push_back(page->Sheet()->objectName().toStdString());
-        }));
-    form.RefreshPagesForChangedParameter(path);
-    for (const QMetaObject::Connection& link : links)
-        QObject::disconnect(link);
-    return shown;
-}
-
 } // namespace
 
 TEST_F(Dxr14Form, SizesItselfIntoTheMainWindowAndCentresItsPages)
@@ -72,7 +57,7 @@ TEST_F(Dxr14Form, AChangedPathRedrawsThePagesItNamesCaseSensitively)
         {"control.activation.sensor0_char_on", {}},
     };
     for (const auto& [path, pages] : cases)
-        EXPECT_EQ(Redrawn(*form, path), pages) << path;
+        EXPECT_EQ(Redrawn(path), pages) << path;
     // The labels' count redraws the output monitor without the rest of the Output page.
     TDXR14OutputPage& output = *form->Pages().output;
     Set("DECODE.PROPERTY.LABELS_TO_DECODE", "1");
@@ -153,18 +138,43 @@ TEST_F(Dxr14Form, ALayoutWithoutAPageGroupLeavesItsControlsUnbound)
     std::istringstream in(text);
     VlCfgConfigLayout other(in);
     TPlainBindingTable table = mirror.PlainBindings();
-    struct Source : CfgValueSource {
-        VlCfgConfigLayout& layout;
-        explicit Source(VlCfgConfigLayout& l) : layout(l) {}
-        bool Exists() const override { return true; }
-        const Parameter* FindParameter(const std::string& path) const override { return layout.FindParameter(path); }
-        const VlCfgConfigLayout::ParamList& RootParameters() const override { return layout.GetRootParameters(); }
-        std::string GetValue(const std::string&, ConfigDataId) override { return "0"; }
-        void SetValue(const std::string&, const std::string&) override {}
-    } source(other);
+    LayoutValueSource source(other);
     CfgValueSource::SetCurrent(&source);
     mirror.InitComponentWidthParameters();
     CfgValueSource::SetCurrent(nullptr);
     for (const TPlainBinding& row : table)
         EXPECT_EQ(ParameterTag(row.widget), nullptr) << row.path;
+}
+
+TEST_F(Dxr14Form, TheLinkBoxesShowTheirCaptionsWholeInEveryLanguage)
+{
+    const TDXR14Pages& p = form->Pages();
+    for (const std::string code : {"eng", "de", "fr"}) {
+        UseLanguage(code);
+        const std::pair<TFormPage*, const char*> pages[] = {
+            {p.sensor, "sensor"}, {p.referenceCode, "referencecode"}, {p.control, "control"}};
+        for (const auto& [page, name] : pages) {
+            Render(page->Sheet(), "dxr14_" + code + "_" + name + ".png");
+        }
+        const plat::PictureWidget* boxes[] = {
+            p.sensor->Sensors[0].link, p.sensor->Sensors[1].link, p.referenceCode->ReferenceCodeSwitch1,
+            p.referenceCode->ReferenceCodeSwitch2, p.control->ControlDecodeSymbolImage};
+        for (const plat::PictureWidget* box : boxes) {
+            if (!box->isVisibleTo(box->parentWidget()))
+                continue;
+            // The ink inside the frame (its right and bottom lines one in from the edge) keeps off it:
+            // nothing runs over the box's edge.
+            const QImage& picture = box->Picture();
+            const QColor background = picture.pixelColor(2, 2);
+            QRect ink;
+            for (int y = 1; y < picture.height() - 2; ++y)
+                for (int x = 1; x < picture.width() - 2; ++x)
+                    if (picture.pixelColor(x, y) != background)
+                        ink |= QRect(x, y, 1, 1);
+            EXPECT_FALSE(ink.isEmpty()) << code << " " << box->objectName().toStdString();
+            EXPECT_TRUE(QRect(3, 3, picture.width() - 6, picture.height() - 6).contains(ink))
+                << code << " " << box->objectName().toStdString() << " ink " << ink.x() << "," << ink.y() << " "
+                << ink.width() << "x" << ink.height();
+        }
+    }
 }

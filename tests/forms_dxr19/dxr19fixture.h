@@ -20,6 +20,7 @@
 #include "tgraphicconfigdxr19form.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -126,6 +127,15 @@ protected:
     ~Dxr19SampleFixture() noexcept override = default;
     CfgDXRDevice* Device() override { return SampleDevice("PlantLane"); }
 };
+
+// A dialog saved as build/<fileName> for a reviewer.
+inline void RenderDialog(QDialog& dialog, const std::string& fileName)
+{
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.grab().toImage().save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName)));
+    dialog.hide();
+}
 
 // Once the modal dialog of class Dialog shows: act on it, then close it with OK or Cancel.
 template <class Dialog>

@@ -57,15 +57,6 @@ protected:
     TGraphicConfigDXR19Form* form = nullptr;
 };
 
-// A dialog saved as build/<fileName> for a reviewer.
-void RenderDialog(QDialog& dialog, const std::string& fileName)
-{
-    dialog.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().toImage().save(QString::fromStdString(testsupport::BinDir() + "/../" + fileName)));
-    dialog.hide();
-}
-
 // Dark pixels of a picture: where text was written on it.
 int Ink(const QImage& picture)
 {

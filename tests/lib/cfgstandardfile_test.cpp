@@ -206,7 +206,9 @@ TEST_F(ShippedStandardFile, TheDevicesVersionAnswerFindsTheShippedFile)
         const char* answer;
         const char* version;
     } cases[] = {
-        {0x040, "DXR 4 V 01.00", "DXR4V0100"},
+        {0x040, "DXR 4 V 01.00", "DXR4V0100"},      {0x750, "DXR 75 V 51.32", "DXR75V5132"},
+        {0x3040, "DXR 304 V 51.01", "DXR304V5101"}, {0x3340, "DXR 334 V 51.01", "DXR334V5101"},
+        {0x3440, "DXR 344 V 51.01", "DXR344V5101"}, {0x3441, "DXR 344.1 V 51.01", "DXR3441V5101"},
     };
     unsigned port = 20;
     for (const auto& c : cases) {

@@ -38,6 +38,11 @@ const Model kModels[] = {
     {"DXR19", 0x190, "dxr19/DXR19T122_0002.cfg", "DXR19V102"},
     {"DXR19QAV", 0x191, "dxr19qav/DXR19QAV134_0000.cfg", "DXR19QAVV134"},
     {"DXR4", 0x040, "dxr4/dxr4v0100.cfg", "DXR4V0100"},
+    {"DXR75", 0x750, "dxr75/dxr75v5132.cfg", "DXR75V5132"},
+    {"DXR304", 0x3040, "dxr304/dxr304v5101.cfg", "DXR304V5101"},
+    {"DXR334", 0x3340, "dxr334/dxr334v5101.cfg", "DXR334V5101"},
+    {"DXR344", 0x3440, "dxr344/dxr344v5101.cfg", "DXR344V5101"},
+    {"DXR344_1", 0x3441, "dxr344_1/dxr344_1v5101.cfg", "DXR3441V5101"},
 };
 
 void PrintTo(const Model& model, std::ostream* out)
@@ -97,12 +102,10 @@ std::string AllBitsText(const Parameter& p)
     }
 }
 
-class DeviceData : public ::testing::TestWithParam<Model> {
-protected:
-    void SetUp() override
+// A model's shipped layout over a blank image and its standard image.
+struct ModelData {
+    void Open(const Model& m)
     {
-        plat::SetDataRoot(testsupport::BinDir());
-        const Model& m = GetParam();
         const CfgDXRDevice::DeviceType* row = CfgDXRDevice::FindDeviceType(m.type);
         ASSERT_NE(row, nullptr);
         size = row->imageSize;
@@ -113,11 +116,6 @@ protected:
         scratch->SetValid();
         manager = std::make_unique<DataManager>(testsupport::BinDir() + "/cfg_data/" + m.layout, nullptr, 0);
         manager->Use(scratch.get(), standard.get());
-    }
-    void TearDown() override
-    {
-        manager.reset();
-        plat::SetDataRoot("");
     }
     std::vector<Parameter*> All() const
     {
@@ -136,6 +134,20 @@ protected:
     std::unique_ptr<CfgDXRCmdBase> commands;
     std::unique_ptr<VlCfgConfigData> standard, scratch;
     std::unique_ptr<DataManager> manager;
+};
+
+class DeviceData : public ::testing::TestWithParam<Model>, protected ModelData {
+protected:
+    void SetUp() override
+    {
+        plat::SetDataRoot(testsupport::BinDir());
+        Open(GetParam());
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        plat::SetDataRoot("");
+    }
 };
 
 } // namespace
@@ -228,3 +240,82 @@ TEST_P(DeviceData, EveryParameterAndItemHasACaptionInEachLanguage)
 
 INSTANTIATE_TEST_SUITE_P(ShippedModels, DeviceData, ::testing::ValuesIn(kModels),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What the tree and a transfer make of a parameter.
+std::string Described(const Parameter& p)
+{
+    std::string items;
+    for (const Parameter* item : p.GetParamList())
+        items += " " + item->GetPathName() + "=" + std::to_string(item->GetAddition());
+    return std::to_string(p.GetType()) + " @" + std::to_string(p.GetAddress()) + " +" +
+           std::to_string(p.GetAddition()) + " &" + std::to_string(p.GetMask()) + " [" +
+           std::to_string(p.GetMinimum()) + "," + std::to_string(p.GetMaximum()) + "]" +
+           (p.IsSigned() ? " signed" : "") + items;
+}
+
+// A model's parameters as described above, and its standard image (one manager lives at a time).
+struct Shipped {
+    std::map<std::string, std::string> parameters;
+    std::vector<uint8_t> standard;
+    std::map<std::string, std::pair<uint32_t, uint32_t>> spans; // the byte ranges of some values
+};
+
+Shipped Read(const Model& m, std::initializer_list<const char*> spanned)
+{
+    Shipped out;
+    ModelData data;
+    data.Open(m);
+    if (::testing::Test::HasFatalFailure())
+        return out;
+    for (const Parameter* p : data.All())
+        if (p->GetType() != Parameter::SELECTION_ITEM)
+            out.parameters[p->GetFullName()] = Described(*p);
+    for (const char* path : spanned)
+        if (const Parameter* p = data.manager->GetLayout().FindParameter(path))
+            out.spans[path] = {p->GetAddress(), VlCfgConfigLayout::GetEndAddress(p)};
+    auto* file = dynamic_cast<CfgDXRMemoryConfigData*>(data.standard.get());
+    EXPECT_TRUE(file && file->ReadStandardFile(m.version)) << m.version;
+    if (file && file->IsValid())
+        out.standard.assign(file->GetData(), file->GetData() + file->GetSize());
+    return out;
+}
+
+} // namespace
+
+// The variant is the DXR 344 with a heating: its layout adds the heating group, its standard values
+// name the variant and switch the heating on; everything else is the DXR 344's.
+TEST(DeviceDataVariant, Dxr344Variant1DiffersFromTheDxr344OnlyInItsHeatingAndName)
+{
+    plat::SetDataRoot(testsupport::BinDir());
+    const Shipped base = Read({"DXR344", 0x3440, "dxr344/dxr344v5101.cfg", "DXR344V5101"}, {});
+    Shipped variant = Read({"DXR344_1", 0x3441, "dxr344_1/dxr344_1v5101.cfg", "DXR3441V5101"},
+                           {"DEVICE_NAME", "HEATING.ENABLED", "HEATING.HYSTERESIS"});
+    plat::SetDataRoot("");
+    ASSERT_EQ(variant.spans.size(), 3u);
+    ASSERT_EQ(base.standard.size(), 511u);
+    ASSERT_EQ(variant.standard.size(), 511u);
+
+    std::map<std::string, std::string> shared;
+    for (auto it = variant.parameters.begin(); it != variant.parameters.end();)
+        if (it->first.rfind("HEATING", 0) != 0)
+            shared.insert(variant.parameters.extract(it++));
+        else
+            ++it;
+    EXPECT_EQ(shared, base.parameters);
+    EXPECT_EQ(variant.parameters.size(), 4u); // the group and its three values
+
+    const auto name = variant.spans["DEVICE_NAME"];
+    const uint32_t heatingFirst = variant.spans["HEATING.ENABLED"].first;
+    const uint32_t heatingEnd = variant.spans["HEATING.HYSTERESIS"].second;
+    for (uint32_t a = 0; a < base.standard.size(); ++a) {
+        const bool varies = a < name.second || (a >= heatingFirst && a < heatingEnd);
+        if (!varies) {
+            EXPECT_EQ(variant.standard[a], base.standard[a]) << "byte " << a;
+        }
+    }
+    const std::string text(variant.standard.begin() + name.first, variant.standard.begin() + name.second);
+    EXPECT_EQ(text.substr(0, text.find('\0')), "DXR 344.1");
+    EXPECT_EQ(variant.standard[heatingFirst], 1); // heating on
+}

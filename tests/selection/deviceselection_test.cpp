@@ -8,10 +8,12 @@
 #include "projectwindow.h"
 #include "qt/imagelist.h"
 #include "qt/treelist.h"
+#include "support/tempdir.h"
 
 #include <QAction>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -51,6 +53,25 @@ TEST(LayoutChoice, ModelTableDecidesPagesAndTexts)
     EXPECT_EQ(FindDeviceModel(0x3040)->texts, TerminalTextSet::Unchanged);
     EXPECT_EQ(std::string(TerminalDeviceTexts(TerminalTextSet::Positioning)[3]), "M+");
     EXPECT_EQ(std::string(TerminalDeviceTexts(TerminalTextSet::Reader)[4]), "-");
+}
+
+TEST(LayoutChoice, EveryShippedModelHoldsItsDefaultLayout)
+{
+    // A device whose version has no layout of its own is shown with the default: it must be there.
+    int shipped = 0;
+    for (unsigned code = 0; code <= 0xFFFF; ++code) {
+        const DeviceModelEntry* model = FindDeviceModel(uint16_t(code));
+        if (!model)
+            continue;
+        std::string folder = model->folder;
+        folder.pop_back(); // the back-slash
+        const std::filesystem::path dir = std::filesystem::path(testsupport::BinDir()) / "cfg_data" / folder;
+        if (!std::filesystem::is_directory(dir))
+            continue; // a model whose data is not shipped yet
+        ++shipped;
+        EXPECT_TRUE(std::filesystem::exists(dir / model->defaultFile)) << folder << ": " << model->defaultFile;
+    }
+    EXPECT_GT(shipped, 10);
 }
 
 class Selection : public MainFormFixture {

@@ -12,6 +12,7 @@
 #include "projecttreepane.h"
 #include "projectwindow.h"
 #include "qt/treelist.h"
+#include "support/qt/formrender.h"
 #include "support/qt/whenshown.h"
 #include "tnewdeviceform.h"
 #include "ttreeconfigform.h"
@@ -43,6 +44,12 @@ struct TreeOnlyModel {
 // A model is added by a line.
 const TreeOnlyModel kModels[] = {
     {"DXR4", 0x040, "DXR   4", "DXR4V0100", "dxr4v0100.cfg", "DECODE.CODE1.LENGTH1", "20", false},
+    {"DXR75", 0x750, "DXR   75", "DXR75V5132", "dxr75v5132.cfg", "OSCILATED_MIRROR.AREA0.STOP", "40", true},
+    {"DXR304", 0x3040, "DXR   304", "DXR304V5101", "dxr304v5101.cfg", "DECODE.CODE2.LENGTH1", "12", true},
+    {"DXR334", 0x3340, "DXR   334", "DXR334V5101", "dxr334v5101.cfg", "OSCILATED_MIRROR.SPEED_FORWARD", "7", true},
+    {"DXR344", 0x3440, "DXR   344", "DXR344V5101", "dxr344v5101.cfg", "SENSOR.SENSOR1.DEBOUNCE_TIME", "30", true},
+    {"DXR344_1", 0x3441, "DXR   344.1", "DXR3441V5101", "dxr344_1v5101.cfg", "HEATING.SWITCH_ON_TEMPERATURE", "8",
+     true},
 };
 
 void PrintTo(const TreeOnlyModel& model, std::ostream* out)
@@ -92,6 +99,7 @@ protected:
                 ASSERT_GE(version, 0) << m.version;
                 dialog.NewDeviceDXRVersion->setCurrentIndex(version);
                 offered = dialog.ButtonOK->isEnabled();
+                testsupport::SaveRender(dialog, Lower(m.name) + "_newdevice.png");
             },
             true);
         // What the new-device action and the tree's pop-up menu run.
@@ -125,7 +133,8 @@ TEST_P(TreeOnlyModelInMainWindow, IsCreatedEditedSavedReopenedLoadedAndStored)
     ASSERT_EQ(MainForm->currentTreePath, "PlantReader");
     CfgDXRConfigManager* manager = CurrentConfigManager();
     ASSERT_NE(manager, nullptr);
-    EXPECT_NE(manager->GetLayout().GetFileName().find(m.layout), std::string::npos);
+    EXPECT_NE(manager->GetLayout().GetFileName().find(m.layout), std::string::npos)
+        << manager->GetLayout().GetFileName();
     EXPECT_TRUE(prompts.messages.empty());
 
     // Every group of the layout shows in the tree with its caption.
@@ -136,13 +145,20 @@ TEST_P(TreeOnlyModelInMainWindow, IsCreatedEditedSavedReopenedLoadedAndStored)
         ClickTab(MainForm->PageControlTools, MainForm->PageControlTreeConfiguration);
         TTreeConfigForm* tree = MainForm->TreeView();
         ASSERT_NE(tree, nullptr);
-        for (const Parameter* root : roots) {
-            const int row = tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(root));
-            ASSERT_GE(row, 0) << root->GetFullName();
-            EXPECT_EQ(tree->ParameterTree->CellText(row, 0),
-                      LangText(VlCfgConfigLayout::CaptionSection, Lower(root->GetPathName()).c_str()))
-                << root->GetFullName();
-        }
+        QStringList shown, groups;
+        for (int row = 0; row < tree->ParameterTree->Count(); ++row)
+            if (tree->ParameterTree->Level(row) == 0)
+                shown << tree->ParameterTree->CellText(row, 0);
+        for (const Parameter* root : roots)
+            if (root->IsVisible())
+                groups << LangText(VlCfgConfigLayout::CaptionSection, Lower(root->GetPathName()).c_str());
+        EXPECT_EQ(shown, groups);
+        // The edited value's group open, for the reviewer.
+        const int edited = tree->ParameterTree->FindItemData(reinterpret_cast<quintptr>(&Find(m.editPath)));
+        ASSERT_GE(edited, 0) << m.editPath;
+        tree->ParameterTree->ExpandWithAncestors(edited);
+        testsupport::SaveRender(*tree, Lower(m.name) + "_tree.png");
+        EXPECT_FALSE(groups.contains(QString()));
     }
 
     // An edit through the central entry, as the tree's value dialog makes it.

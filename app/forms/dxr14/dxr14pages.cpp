@@ -1,7 +1,5 @@
 #include "dxr14pages.h"
 
-namespace {
-
 TCheckDigitNames DXR14CheckDigitNames(int codeType)
 {
     switch (codeType) {
@@ -27,8 +25,6 @@ TCheckDigitNames DXR14CheckDigitNames(int codeType)
         return {};
     }
 }
-
-} // namespace
 
 const TDXR14Profile& DXR14Profile()
 {

@@ -17,6 +17,9 @@ class TDXR14ReferenceCodePage;
 class TDXR14SensorPage;
 class TDXR14SwitchPage;
 class TDXR14OscilatedMirrorPage;
+class TGraphicConfigDXR14CodeXPropertiesForm;
+class TGraphicConfigDXR14CodePropertiesForm;
+class QWidget;
 
 struct TDXR14Pages {
     TDXR14DecodePage* decode = nullptr;
@@ -50,7 +53,19 @@ struct TDXR14Profile {
     // The time track bars keep the form's ranges (0 to 250 debounce, 0 to 2500 delay, pulse and
     // pause) instead of taking the parameters' limits; the limits still govern what is committed.
     bool fixedTrackBarRanges = false;
+    // The general decode property of the element relation, by its member name.
+    const char* elementRelationMember = "MAX_ELEMENT_RELATION";
+    // The Codabar start/stop and UPC-E to UPC-A members are properties of their code types.
+    bool codabarAndUpc = true;
+    // The code-type dialog's OK writes every value it shows, in a fixed order, instead of only the
+    // changed ones.
+    bool writeEveryCodeProperty = false;
+    // The model's own decode property dialogs; null for the DXR 14's.
+    TGraphicConfigDXR14CodeXPropertiesForm* (*codeXDialog)(QWidget* parent) = nullptr;
+    TGraphicConfigDXR14CodePropertiesForm* (*codeDialog)(QWidget* parent) = nullptr;
 };
 
 // The DXR 14's profile.
 const TDXR14Profile& DXR14Profile();
+// The check-digit members of the older generation's code types.
+TCheckDigitNames DXR14CheckDigitNames(int codeType);

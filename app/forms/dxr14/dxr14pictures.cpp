@@ -33,11 +33,6 @@ void PaintEdgePicture(plat::Canvas& canvas, bool rising, const QColor& frame, co
     canvas.Polyline({{xm - 3, ym + dy}, {xm, ym}, {xm + 3, ym + dy}});
 }
 
-QString FittedCaption(const plat::Canvas& canvas, const QString& text, int width)
-{
-    return canvas.TextWidth(text) > width - 10 ? text.left(8) + QStringLiteral("...") : text;
-}
-
 QRect PaintControlLogic(plat::Canvas& c, const TControlLogicInput& in)
 {
     const QRect& a = in.activation;

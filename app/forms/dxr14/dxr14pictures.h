@@ -30,9 +30,6 @@ struct TPictureColours {
 void PaintEdgePicture(plat::Canvas& canvas, bool rising, const QColor& frame, const QColor& signal,
                       const QColor& arrow);
 
-// A caption that fits a picture width less 10, else its first 8 characters and "...".
-QString FittedCaption(const plat::Canvas& canvas, const QString& text, int width);
-
 // The Control page's picture: the activation and deactivation inputs into two OR gates, the flip-flop
 // they set and reset, and the decode box.
 struct TControlLogicInput {

@@ -1,5 +1,6 @@
 #include "tdxr14controlpage.h"
 
+#include "boxcaption.h"
 #include "dxr14pictures.h"
 #include "editevents.h"
 #include "formbindings.h"
@@ -295,6 +296,7 @@ void TDXR14ControlPage::PaintControlLogicExecute()
     if (LangTextsExist()) {
         plat::Canvas& symbol = ControlDecodeSymbolImage->canvas();
         symbol.fontColor = Qt::black;
-        symbol.TextOut(5, 40, FittedCaption(symbol, LangText("CONFIGURATION", "decode"), symbol.Width()));
+        PaintBoxCaption(symbol, QRect(3, 3, symbol.Width() - 6, symbol.Height() - 6),
+                        LangText("CONFIGURATION", "decode"));
     }
 }

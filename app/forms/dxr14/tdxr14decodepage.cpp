@@ -25,8 +25,6 @@ using Parameter = VlCfgConfigLayout::Parameter;
 constexpr int SlotTop = 38;
 constexpr int SlotPitch = 31;
 constexpr const char* LengthMembers[4] = {"LENGTH_MODE", "LENGTH1", "LENGTH2", "LENGTH3"};
-constexpr const char* GeneralMembers[4] = {"EQUAL_DECODE_RESULT", "MAX_ELEMENT_RELATION", "PTX_QUIET_ZONE_SIZE",
-                                           "SCANS_BETWEEN_LABELS"};
 // The code types whose properties a slot's Properties button marks.
 constexpr int MarkedCodeTypes[8] = {1, 2, 6, 7, 8, 10, 11, 12};
 
@@ -224,7 +222,8 @@ void TDXR14DecodePage::DisplayCodePropertyStateExecute()
                 if (!member)
                     continue;
                 const std::string& name = member->GetName();
-                if (std::find(std::begin(GeneralMembers), std::end(GeneralMembers), name) != std::end(GeneralMembers))
+                if (name == "EQUAL_DECODE_RESULT" || name == profile_.elementRelationMember ||
+                    name == "PTX_QUIET_ZONE_SIZE" || name == "SCANS_BETWEEN_LABELS")
                     general |= ValueState(ReadDialogValue(*member));
                 const bool verification = name == "CHECK_SUMM_VERIFICATION";
                 if (verification || name == "CHECK_SUMM_TRANSMITION")
@@ -233,9 +232,9 @@ void TDXR14DecodePage::DisplayCodePropertyStateExecute()
                             byType[type] |= ValueState(ReadDialogValue(*digit));
                 if (name == "E128_BEZ_DATA_DESCRIPTOR" || name == "E128_BEZ_DESCRIPTOR_OUTPUT")
                     byType[8] |= ValueState(ReadDialogValue(*member));
-                if (name == "SS_CODABAR_TRANSMISSION")
+                if (name == "SS_CODABAR_TRANSMISSION" && profile_.codabarAndUpc)
                     byType[11] |= ValueState(ReadDialogValue(*member));
-                if (name == "UPC_TRANS_E2A")
+                if (name == "UPC_TRANS_E2A" && profile_.codabarAndUpc)
                     byType[6] |= ValueState(ReadDialogValue(*member));
             }
             for (int n = 1; n <= SlotCount; ++n) {
@@ -346,67 +345,77 @@ void TDXR14DecodePage::DisplayCodeSecificPropertyExecute(int slot)
     if (!type || !property)
         return;
     using Dialog = TGraphicConfigDXR14CodeXPropertiesForm;
+    ListDialogClass<Dialog>();
     // What each member held when the dialog opened; OK writes back only what the dialog changed.
     struct Record {
         const Parameter* parameter = nullptr;
         std::int32_t opened = 0;
     };
     Record verification, transmission, descriptor, output, codabar, upc;
-    OpenDialog([this] { return new Dialog(Sheet()->window()); },
-               [&](QDialog& d) {
-                   auto& dialog = static_cast<Dialog&>(d);
-                   dialog.CodeType = static_cast<std::int8_t>(LowByte(ActualOf(*type)));
-                   const TCheckDigitNames names = profile_.checkDigitNames(static_cast<std::uint8_t>(dialog.CodeType));
-                   const auto take = [](const Parameter* member, DialogValue& field, Record& record) {
-                       field = ReadDialogValue(*member);
-                       record = {member, field.actual};
-                   };
-                   const auto flag = [](const Parameter* member, DialogFlag& field, Record& record) {
-                       const DialogValue value = ReadDialogValue(*member);
-                       field = {value.actual != 0, value.standard != 0};
-                       record = {member, value.actual};
-                   };
-                   for (const Parameter* member : property->GetParamList()) {
-                       if (!member)
-                           continue;
-                       const std::string& name = member->GetName();
-                       if (name == "CHECK_SUMM_VERIFICATION" && !names.verification.empty()) {
-                           if (const Parameter* digit = MemberNamed(member, names.verification))
-                               take(digit, dialog.CheckSumVerificationValue, verification);
-                       } else if (name == "CHECK_SUMM_TRANSMITION" && !names.transmission.empty()) {
-                           if (const Parameter* digit = MemberNamed(member, names.transmission))
-                               take(digit, dialog.CheckSumTransmissionValue, transmission);
-                       } else if (name == "E128_BEZ_DATA_DESCRIPTOR") {
-                           take(member, dialog.DataDescriptorValue, descriptor);
-                       } else if (name == "E128_BEZ_DESCRIPTOR_OUTPUT") {
-                           flag(member, dialog.DescriptorOutputFlag, output);
-                       } else if (name == "SS_CODABAR_TRANSMISSION") {
-                           flag(member, dialog.CodabarStartStopFlag, codabar);
-                       } else if (name == "UPC_TRANS_E2A") {
-                           flag(member, dialog.UpcEToUpcAFlag, upc);
-                       }
-                   }
-               },
-               [&](QDialog& d) {
-                   const auto& dialog = static_cast<Dialog&>(d);
-                   std::vector<TPendingCommit> commits;
-                   const auto value = [&](const Record& record, std::int32_t now) {
-                       if (record.parameter && now != record.opened)
-                           commits.push_back({record.parameter, std::to_string(now)});
-                   };
-                   // A flag goes back only when the user turned it: a stored 2 stays 2 otherwise.
-                   const auto flag = [&](const Record& record, bool now) {
-                       if (record.parameter && now != (record.opened != 0))
-                           commits.push_back({record.parameter, now ? "1" : "0"});
-                   };
-                   value(verification, dialog.CheckSumVerificationValue.actual);
-                   value(transmission, dialog.CheckSumTransmissionValue.actual);
-                   value(descriptor, dialog.DataDescriptorValue.actual);
-                   flag(output, dialog.DescriptorOutputFlag.actual);
-                   flag(codabar, dialog.CodabarStartStopFlag.actual);
-                   flag(upc, dialog.UpcEToUpcAFlag.actual);
-                   CommitInOrder(commits);
-               });
+    OpenDialog(
+        [this]() -> QDialog* {
+            QWidget* parent = Sheet()->window();
+            return profile_.codeXDialog ? profile_.codeXDialog(parent) : new Dialog(parent);
+        },
+        [&](QDialog& d) {
+            auto& dialog = static_cast<Dialog&>(d);
+            dialog.CodeType = static_cast<std::int8_t>(LowByte(ActualOf(*type)));
+            const TCheckDigitNames names = profile_.checkDigitNames(static_cast<std::uint8_t>(dialog.CodeType));
+            const auto take = [](const Parameter* member, DialogValue& field, Record& record) {
+                field = ReadDialogValue(*member);
+                record = {member, field.actual};
+            };
+            const auto flag = [](const Parameter* member, DialogFlag& field, Record& record) {
+                const DialogValue value = ReadDialogValue(*member);
+                field = {value.actual != 0, value.standard != 0};
+                record = {member, value.actual};
+            };
+            for (const Parameter* member : property->GetParamList()) {
+                if (!member)
+                    continue;
+                const std::string& name = member->GetName();
+                if (name == "CHECK_SUMM_VERIFICATION" && !names.verification.empty()) {
+                    if (const Parameter* digit = MemberNamed(member, names.verification))
+                        take(digit, dialog.CheckSumVerificationValue, verification);
+                } else if (name == "CHECK_SUMM_TRANSMITION" && !names.transmission.empty()) {
+                    if (const Parameter* digit = MemberNamed(member, names.transmission))
+                        take(digit, dialog.CheckSumTransmissionValue, transmission);
+                } else if (name == "E128_BEZ_DATA_DESCRIPTOR") {
+                    take(member, dialog.DataDescriptorValue, descriptor);
+                } else if (name == "E128_BEZ_DESCRIPTOR_OUTPUT") {
+                    flag(member, dialog.DescriptorOutputFlag, output);
+                } else if (name == "SS_CODABAR_TRANSMISSION" && profile_.codabarAndUpc) {
+                    flag(member, dialog.CodabarStartStopFlag, codabar);
+                } else if (name == "UPC_TRANS_E2A" && profile_.codabarAndUpc) {
+                    flag(member, dialog.UpcEToUpcAFlag, upc);
+                }
+            }
+        },
+        [&](QDialog& d) {
+            const auto& dialog = static_cast<Dialog&>(d);
+            std::vector<TPendingCommit> commits;
+            const bool every = profile_.writeEveryCodeProperty;
+            const auto value = [&](const Record& record, std::int32_t now) {
+                if (record.parameter && (every || now != record.opened))
+                    commits.push_back({record.parameter, std::to_string(now)});
+            };
+            // A flag goes back changed only when the user turned it: a stored 2 stays 2 otherwise.
+            const auto flag = [&](const Record& record, bool now) {
+                if (!record.parameter)
+                    return;
+                if (now != (record.opened != 0))
+                    commits.push_back({record.parameter, now ? "1" : "0"});
+                else if (every)
+                    commits.push_back({record.parameter, std::to_string(record.opened)});
+            };
+            value(verification, dialog.CheckSumVerificationValue.actual);
+            value(transmission, dialog.CheckSumTransmissionValue.actual);
+            value(descriptor, dialog.DataDescriptorValue.actual);
+            flag(output, dialog.DescriptorOutputFlag.actual);
+            flag(codabar, dialog.CodabarStartStopFlag.actual);
+            flag(upc, dialog.UpcEToUpcAFlag.actual);
+            CommitInOrder(commits);
+        });
 }
 
 void TDXR14DecodePage::DisplayCodeGeneralPropertyExecute()
@@ -415,32 +424,37 @@ void TDXR14DecodePage::DisplayCodeGeneralPropertyExecute()
     if (!property)
         return;
     using Dialog = TGraphicConfigDXR14CodePropertiesForm;
-    OpenDialog([this] { return new Dialog(Sheet()->window()); },
-               [&](QDialog& d) {
-                   auto& dialog = static_cast<Dialog&>(d);
-                   const std::pair<const char*, DialogValue*> fields[] = {
-                       {"EQUAL_DECODE_RESULT", &dialog.EqualDecodeResultValue},
-                       {"MAX_ELEMENT_RELATION", &dialog.MaxElementRelationValue},
-                       {"PTX_QUIET_ZONE_SIZE", &dialog.QuietZoneSizeValue},
-                       {"SCANS_BETWEEN_LABELS", &dialog.ScansBetweenLabelsValue}};
-                   for (const auto& [name, field] : fields)
-                       if (const Parameter* member = MemberNamed(property, name))
-                           *field = ReadDialogValue(*member);
-               },
-               [&](QDialog& d) {
-                   const auto& dialog = static_cast<Dialog&>(d);
-                   // Only what changed is written, in layout order, each with its own redraw.
-                   for (const Parameter* member : property->GetParamList()) {
-                       if (!member)
-                           continue;
-                       const std::string& name = member->GetName();
-                       const DialogValue* field = name == "EQUAL_DECODE_RESULT"    ? &dialog.EqualDecodeResultValue
-                                                  : name == "MAX_ELEMENT_RELATION" ? &dialog.MaxElementRelationValue
-                                                  : name == "PTX_QUIET_ZONE_SIZE"  ? &dialog.QuietZoneSizeValue
-                                                  : name == "SCANS_BETWEEN_LABELS" ? &dialog.ScansBetweenLabelsValue
-                                                                                   : nullptr;
-                       if (field && field->actual != ActualOf(*member))
-                           CommitParameterValue(*member, std::to_string(field->actual), true);
-                   }
-               });
+    ListDialogClass<Dialog>();
+    OpenDialog(
+        [this]() -> QDialog* {
+            QWidget* parent = Sheet()->window();
+            return profile_.codeDialog ? profile_.codeDialog(parent) : new Dialog(parent);
+        },
+        [&](QDialog& d) {
+            auto& dialog = static_cast<Dialog&>(d);
+            const std::pair<const char*, DialogValue*> fields[] = {
+                {"EQUAL_DECODE_RESULT", &dialog.EqualDecodeResultValue},
+                {profile_.elementRelationMember, &dialog.MaxElementRelationValue},
+                {"PTX_QUIET_ZONE_SIZE", &dialog.QuietZoneSizeValue},
+                {"SCANS_BETWEEN_LABELS", &dialog.ScansBetweenLabelsValue}};
+            for (const auto& [name, field] : fields)
+                if (const Parameter* member = MemberNamed(property, name))
+                    *field = ReadDialogValue(*member);
+        },
+        [&](QDialog& d) {
+            const auto& dialog = static_cast<Dialog&>(d);
+            // Only what changed is written, in layout order, each with its own redraw.
+            for (const Parameter* member : property->GetParamList()) {
+                if (!member)
+                    continue;
+                const std::string& name = member->GetName();
+                const DialogValue* field = name == "EQUAL_DECODE_RESULT"            ? &dialog.EqualDecodeResultValue
+                                           : name == profile_.elementRelationMember ? &dialog.MaxElementRelationValue
+                                           : name == "PTX_QUIET_ZONE_SIZE"          ? &dialog.QuietZoneSizeValue
+                                           : name == "SCANS_BETWEEN_LABELS"         ? &dialog.ScansBetweenLabelsValue
+                                                                                    : nullptr;
+                if (field && field->actual != ActualOf(*member))
+                    CommitParameterValue(*member, std::to_string(field->actual), true);
+            }
+        });
 }

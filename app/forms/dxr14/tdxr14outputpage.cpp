@@ -372,6 +372,7 @@ void TDXR14OutputPage::DisplayOutputPropertyStateExecute()
 void TDXR14OutputPage::DisplayOutputPropertyPanelExecute()
 {
     using Dialog = TGraphicConfigDXR14OutputPropertyForm;
+    ListDialogClass<Dialog>();
     std::array<const Parameter*, Dialog::RecordCount> parameters{};
     OpenDialog([this] { return new Dialog(Sheet()->window()); },
                [&](QDialog& d) {

@@ -1,5 +1,6 @@
 #include "tdxr14referencecodepage.h"
 
+#include "boxcaption.h"
 #include "dialogopener.h"
 #include "dxr14pictures.h"
 #include "editevents.h"
@@ -232,13 +233,14 @@ void TDXR14ReferenceCodePage::PaintReferenceCodeLogicExecute()
         s.FillRect(0, 0, s.Width(), s.Height());
         s.Rectangle(0, 0, s.Width() - 1, s.Height() - 1);
         if (LangTextsExist())
-            s.TextOut(5, 28, FittedCaption(s, LangText("CONFIGURATION", key), s.Width()));
+            PaintBoxCaption(s, QRect(3, 3, s.Width() - 6, s.Height() - 6), LangText("CONFIGURATION", key));
     }
 }
 
 void TDXR14ReferenceCodePage::DisplayReferenceCodePropertyPageExecute()
 {
     using Dialog = TGraphicConfigDXR14ReferenceCodePropertyForm;
+    ListDialogClass<Dialog>();
     std::array<const Parameter*, Dialog::RecordCount> parameters{};
     OpenDialog([this] { return new Dialog(Sheet()->window()); },
                [&](QDialog& d) {

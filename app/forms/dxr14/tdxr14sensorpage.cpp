@@ -1,5 +1,6 @@
 #include "tdxr14sensorpage.h"
 
+#include "boxcaption.h"
 #include "dxr14pictures.h"
 #include "editevents.h"
 #include "formbindings.h"
@@ -239,7 +240,7 @@ void TDXR14SensorPage::PaintSensorLogicExecute()
         link.Rectangle(0, 0, link.Width() - 1, link.Height() - 1);
         if (LangTextsExist()) {
             const QString caption = LangText("CONFIGURATION", &s == &Sensors[0] ? "control" : "reference_code");
-            link.TextOut(5, 47, FittedCaption(link, caption, link.Width()));
+            PaintBoxCaption(link, QRect(3, 3, link.Width() - 6, link.Height() - 6), caption);
         }
         // The switch picture stands for the input itself.
         plat::Canvas& symbol = s.enabledImage->canvas();

@@ -19,8 +19,14 @@ constexpr int PanelLeft = 240;
 } // namespace
 
 TGraphicConfigDXR14CodePropertiesForm::TGraphicConfigDXR14CodePropertiesForm(QWidget* parent)
-    : TValueDialogBase(parent, "GraphicConfigDXR14CodePropertiesForm", QStringLiteral("Code properties"),
-                       QSize(430, 200))
+    : TGraphicConfigDXR14CodePropertiesForm(parent, "GraphicConfigDXR14CodePropertiesForm", QSize(430, 200),
+                                            "decode.property.max_element_relation")
+{}
+
+TGraphicConfigDXR14CodePropertiesForm::TGraphicConfigDXR14CodePropertiesForm(QWidget* parent, const char* objectName,
+                                                                             QSize size, const char* elementRelationKey)
+    : TValueDialogBase(parent, objectName, QStringLiteral("Code properties"), size),
+      elementRelationKey_(elementRelationKey)
 {
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
@@ -93,7 +99,7 @@ void TGraphicConfigDXR14CodePropertiesForm::InitFormWithActualLanguageExecute()
     RunCaptionStep([this] {
         setWindowTitle(LangText("CONFIGURATION", "decode.property"));
         ApplyCaptions({
-            {MaxElementRelationLabel, "CONFIGURATION", "decode.property.max_element_relation"},
+            {MaxElementRelationLabel, "CONFIGURATION", elementRelationKey_},
             {QuietZoneSizeLabel, "CONFIGURATION", "decode.property.ptx_quiet_zone_size"},
             {ScansBetweenLabelsLabel, "CONFIGURATION", "decode.property.scans_between_labels"},
             {EqualScansValueLabel, "CONFIGURATION", "decode.property.equal_decode_result"},

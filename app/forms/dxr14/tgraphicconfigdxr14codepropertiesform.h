@@ -53,8 +53,12 @@ public:
     void EqualScansValueChange(const QString& text);
 
 protected:
+    // A model that names the element relation by another member, under its own name and size.
+    TGraphicConfigDXR14CodePropertiesForm(QWidget* parent, const char* objectName, QSize size,
+                                          const char* elementRelationKey);
     void FormShow() override;
 
 private:
+    const char* elementRelationKey_;
     void TakeTyped(const QString& text, DialogValue& record);
 };

@@ -33,8 +33,12 @@ QLabel* NamedLabel(QWidget* parent, const char* name, int top)
 } // namespace
 
 TGraphicConfigDXR14CodeXPropertiesForm::TGraphicConfigDXR14CodeXPropertiesForm(QWidget* parent)
-    : TValueDialogBase(parent, "GraphicConfigDXR14CodeXPropertiesForm", QStringLiteral("Code properties"),
-                       QSize(443, 223))
+    : TGraphicConfigDXR14CodeXPropertiesForm(parent, "GraphicConfigDXR14CodeXPropertiesForm", QSize(443, 223), true)
+{}
+
+TGraphicConfigDXR14CodeXPropertiesForm::TGraphicConfigDXR14CodeXPropertiesForm(QWidget* parent, const char* objectName,
+                                                                               QSize size, bool codabarAndUpc)
+    : TValueDialogBase(parent, objectName, QStringLiteral("Code properties"), size)
 {
     const auto box = [this](QWidget* group, const char* name, int top, TStateMarker& panel) {
         panel = AddErrorPanel(group, QString::fromLatin1(name), {BoxPanelLeft, top, 40, 25});
@@ -72,6 +76,14 @@ TGraphicConfigDXR14CodeXPropertiesForm::TGraphicConfigDXR14CodeXPropertiesForm(Q
     connect(EAN128DataDescriptorOutputValue, &QLineEdit::textEdited, this,
             [this](const QString& text) { plat::RunGuarded([&] { EAN128DataDescriptorOutputValueChange(text); }); });
 
+    // The check-digit boxes store their limit on every release and keyboard toggle.
+    OnBoxReleaseOrToggle(CheckSumVerification, [this] { CheckSumVerificationMouseUp(); });
+    OnBoxReleaseOrToggle(CheckSumTransmission, [this] { CheckSumTransmissionMouseUp(); });
+    connect(EAN128DataDescriptorOutputEnabled, &QCheckBox::clicked, this,
+            [this] { plat::RunGuarded([this] { EAN128DataDescriptorOutputEnabledClick(); }); });
+    if (!codabarAndUpc)
+        return;
+
     CodabarGroupBox = group("CodabarGroupBox", 115, CodeGroupHeight);
     CodabarStartStopTransmissionLabel = NamedLabel(CodabarGroupBox, "CodabarStartStopTransmissionLabel", 8);
     CodabarStartStopTransmission =
@@ -81,11 +93,6 @@ TGraphicConfigDXR14CodeXPropertiesForm::TGraphicConfigDXR14CodeXPropertiesForm(Q
     UPCTransformUPCEToUPCALabel = NamedLabel(UPCGroupBox, "UPCTransformUPCEToUPCALabel", 8);
     UPCTransformUPCEToUPCA = box(UPCGroupBox, "UPCTransformUPCEToUPCA", 8, UPCTransformUPCEToUPCAErrorPanel);
 
-    // The check-digit boxes store their limit on every release and keyboard toggle.
-    OnBoxReleaseOrToggle(CheckSumVerification, [this] { CheckSumVerificationMouseUp(); });
-    OnBoxReleaseOrToggle(CheckSumTransmission, [this] { CheckSumTransmissionMouseUp(); });
-    connect(EAN128DataDescriptorOutputEnabled, &QCheckBox::clicked, this,
-            [this] { plat::RunGuarded([this] { EAN128DataDescriptorOutputEnabledClick(); }); });
     connect(CodabarStartStopTransmission, &QCheckBox::clicked, this,
             [this] { plat::RunGuarded([this] { CodabarStartStopTransmissionClick(); }); });
     connect(UPCTransformUPCEToUPCA, &QCheckBox::clicked, this,
@@ -126,9 +133,12 @@ void TGraphicConfigDXR14CodeXPropertiesForm::InitFormWithActualLanguageExecute()
             {CheckSumVerificationLabel, "CONFIGURATION", "decode.property.check_summ_verification"},
             {CheckSumTransmissionLabel, "CONFIGURATION", "decode.property.check_summ_transmition"},
             {EAN128DataDescriptorOutputEnabledLabel, "CONFIGURATION", "decode.property.e128_bez_descriptor_output"},
-            {CodabarStartStopTransmissionLabel, "CONFIGURATION", "decode.property.ss_codabar_transmission"},
-            {UPCTransformUPCEToUPCALabel, "CONFIGURATION", "decode.property.upc_trans_e2a"},
         });
+        if (CodabarGroupBox)
+            ApplyCaptions({
+                {CodabarStartStopTransmissionLabel, "CONFIGURATION", "decode.property.ss_codabar_transmission"},
+                {UPCTransformUPCEToUPCALabel, "CONFIGURATION", "decode.property.upc_trans_e2a"},
+            });
         SetButtonCaptions();
     });
 }
@@ -140,23 +150,26 @@ void TGraphicConfigDXR14CodeXPropertiesForm::InitFormExecute()
         ShowChecked(box, false);
     for (const TStateMarker* marker : {&CheckSumVerificationErrorPanel, &CheckSumTransmissionErrorPanel})
         ShowMark(*marker, 0);
-    for (QGroupBox* group : {CodeEAN128GroupBox, CodabarGroupBox, UPCGroupBox}) {
-        group->hide();
-        group->move(GroupLeft, CodeGroupTop);
-    }
+    for (QGroupBox* group : {CodeEAN128GroupBox, CodabarGroupBox, UPCGroupBox})
+        if (group) {
+            group->hide();
+            group->move(GroupLeft, CodeGroupTop);
+        }
     for (QCheckBox* box : {EAN128DataDescriptorOutputEnabled, CodabarStartStopTransmission, UPCTransformUPCEToUPCA})
-        ShowChecked(box, false);
+        if (box)
+            ShowChecked(box, false);
     ShowEditText(EAN128DataDescriptorOutputValue, QString());
     for (const TStateMarker* marker :
          {&EAN128DataDescriptorOutputEnabledErrorPanel, &EAN128DataDescriptorOutputValueErrorPanel,
           &CodabarStartStopTransmissionErrorPanel, &UPCTransformUPCEToUPCAErrorPanel})
-        ShowMark(*marker, 0);
-    if (CodeType == 6)
-        UPCGroupBox->show();
-    else if (CodeType == 8)
-        CodeEAN128GroupBox->show();
-    else if (CodeType == 11)
-        CodabarGroupBox->show();
+        if (marker->panel)
+            ShowMark(*marker, 0);
+    QGroupBox* shown = CodeType == 6    ? UPCGroupBox
+                       : CodeType == 8  ? CodeEAN128GroupBox
+                       : CodeType == 11 ? CodabarGroupBox
+                                        : nullptr;
+    if (shown)
+        shown->show();
 }
 
 void TGraphicConfigDXR14CodeXPropertiesForm::ShowCheckSum(QCheckBox* box, const TStateMarker& marker,
@@ -172,7 +185,7 @@ void TGraphicConfigDXR14CodeXPropertiesForm::DisplayValuesExecute()
 {
     ShowCheckSum(CheckSumVerification, CheckSumVerificationErrorPanel, CheckSumVerificationValue);
     ShowCheckSum(CheckSumTransmission, CheckSumTransmissionErrorPanel, CheckSumTransmissionValue);
-    switch (CodeType) {
+    switch (UPCGroupBox || CodeType == 8 ? CodeType : 0) {
     case 6:
         ShowChecked(UPCTransformUPCEToUPCA, UpcEToUpcAFlag.actual);
         ShowMark(UPCTransformUPCEToUPCAErrorPanel, FlagState(UpcEToUpcAFlag));

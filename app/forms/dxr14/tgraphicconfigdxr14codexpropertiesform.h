@@ -50,14 +50,14 @@ public:
     QCheckBox* EAN128DataDescriptorOutputEnabled;
     TStateMarker EAN128DataDescriptorOutputValueErrorPanel;
     QLineEdit* EAN128DataDescriptorOutputValue;
-    QGroupBox* CodabarGroupBox;
-    QLabel* CodabarStartStopTransmissionLabel;
+    QGroupBox* CodabarGroupBox = nullptr;
+    QLabel* CodabarStartStopTransmissionLabel = nullptr;
     TStateMarker CodabarStartStopTransmissionErrorPanel;
-    QCheckBox* CodabarStartStopTransmission;
-    QGroupBox* UPCGroupBox;
-    QLabel* UPCTransformUPCEToUPCALabel;
+    QCheckBox* CodabarStartStopTransmission = nullptr;
+    QGroupBox* UPCGroupBox = nullptr;
+    QLabel* UPCTransformUPCEToUPCALabel = nullptr;
     TStateMarker UPCTransformUPCEToUPCAErrorPanel;
-    QCheckBox* UPCTransformUPCEToUPCA;
+    QCheckBox* UPCTransformUPCEToUPCA = nullptr;
 
     // The language key of a code type's name, or null.
     static const char* CodeTypeKey(int codeType);
@@ -78,6 +78,9 @@ public:
     void EAN128DataDescriptorOutputValueChange(const QString& text);
 
 protected:
+    // A model whose dialog lacks the Codabar and UPC groups (their widgets stay null), under its own
+    // name and size.
+    TGraphicConfigDXR14CodeXPropertiesForm(QWidget* parent, const char* objectName, QSize size, bool codabarAndUpc);
     void FormShow() override;
 
 private:

@@ -90,8 +90,8 @@ TGraphicConfigDXR14ReferenceCodePropertyForm::TGraphicConfigDXR14ReferenceCodePr
                 [this, g](int id) { plat::RunGuarded([&] { ItemChosen(g + 1, id); }); });
     }
     QGroupBox* dontCare = ReferenceCodePropertyDontCareGroupBox;
-    label(dontCare, DontCareRecord, "ReferenceCodePropertyDontCareModeLabel", 10, 20, 100);
-    Panels[DontCareRecord] = AddErrorPanel(dontCare, "ReferenceCodePropertyDontCareMode", {110, 20, 150, 25});
+    label(dontCare, DontCareRecord, "ReferenceCodePropertyDontCareModeLabel", 10, 20, 115);
+    Panels[DontCareRecord] = AddErrorPanel(dontCare, "ReferenceCodePropertyDontCareMode", {125, 20, 140, 25});
     ReferenceCodePropertyDontCareMode = new QComboBox(Panels[DontCareRecord].panel);
     label(dontCare, CharacterRecord, "ReferenceCodePropertyDontCareCharacterLabel", 275, 20, 150);
     Panels[CharacterRecord] = AddErrorPanel(dontCare, "ReferenceCodePropertyDontCareCharacter", {425, 20, 150, 25});

@@ -1,7 +1,9 @@
 #include "tdxr19communicationpage.h"
 
-#include "framepicture.h"
+#include "dialogopener.h"
+#include "parameterstate.h"
 #include "tdxr19auxiliaryinterfacepage.h"
+#include "tgraphicconfigcommunicationpropertiesform.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 #include "tzeb_cfgradiogroup.h"
@@ -27,29 +29,21 @@ TDXR19CommunicationPage::TDXR19CommunicationPage(TGraphicConfigFormBase& form, c
     CommunicationProtocol = Placed<TZEB_CfgCombo>(box, "CommunicationProtocol", 8, 228, 180, 220);
 
     CommunicationMonitorGroupBox = Named<QGroupBox>(box, "CommunicationMonitorGroupBox", {8, 262, 390, 64});
-    const auto label = [this](const char* name, int left, int top, const char* text = "") {
-        auto* l = Named<QLabel>(CommunicationMonitorGroupBox, name);
-        l->setText(QString::fromLatin1(text));
-        l->adjustSize();
-        l->move(left, top);
-        return l;
-    };
-    CommunicationMonitorTransmitLabel = label("CommunicationMonitorTransmitLabel", 10, 15, "PC <- DXR");
-    CommunicationMonitorReceiveLabel = label("CommunicationMonitorReceiveLabel", 10, 37, "PC -> DXR");
-    CommunicationMonitorTransmitPrefixLabel = label("CommunicationMonitorTransmitPrefixLabel", 80, 15);
-    CommunicationMonitorReceivePrefixLabel = label("CommunicationMonitorReceivePrefixLabel", 80, 37);
-    CommunicationMonitorAddressLabel = label("CommunicationMonitorAddressLabel", 140, 26);
-    CommunicationMonitorDataLabel = label("CommunicationMonitorDataLabel", 170, 26, FrameDataText);
-    CommunicationMonitorTransmitPostfixLabel = label("CommunicationMonitorTransmitPostfixLabel", 230, 15);
-    CommunicationMonitorReceivePostfixLabel = label("CommunicationMonitorReceivePostfixLabel", 230, 37);
-    for (QLabel* element : {CommunicationMonitorTransmitPrefixLabel, CommunicationMonitorReceivePrefixLabel,
-                            CommunicationMonitorAddressLabel, CommunicationMonitorTransmitPostfixLabel,
-                            CommunicationMonitorReceivePostfixLabel})
-        element->hide();
+    monitor_ = TDXR19FramingMonitor::Create(CommunicationMonitorGroupBox, 15, 37, 26, MonitorGap);
+    CommunicationMonitorTransmitLabel = monitor_.transmit;
+    CommunicationMonitorReceiveLabel = monitor_.receive;
+    CommunicationMonitorTransmitPrefixLabel = monitor_.txPrefix;
+    CommunicationMonitorReceivePrefixLabel = monitor_.rxPrefix;
+    CommunicationMonitorAddressLabel = monitor_.address;
+    CommunicationMonitorDataLabel = monitor_.data;
+    CommunicationMonitorTransmitPostfixLabel = monitor_.txPostfix;
+    CommunicationMonitorReceivePostfixLabel = monitor_.rxPostfix;
 
     CommunicationProperty =
         PropertyButton(box, "CommunicationPropertyErrorPanel", "CommunicationPropertyErrorImage",
                        "CommunicationProperty", {406, 280, 118, 27}, CommunicationPropertyErrorPanel);
+
+    OnClick(CommunicationProperty, [this] { CommunicationPropertyClick(); });
 
     Caption(Sheet(), "CONFIGURATION", "communication");
     Caption(CommunicationProperty, "BUTTONS", "properties");
@@ -71,8 +65,9 @@ void TDXR19CommunicationPage::DisplayPageCommunicationExecute()
 
 void TDXR19CommunicationPage::ShowFramingForProtocol()
 {
-    const int protocol = CommunicationProtocol->CmpValueActual();
-    const bool framing = protocol == 1 || protocol == 10;
+    // Without a protocol in the layout there is no frame to show.
+    const VlCfgConfigLayout::Parameter* protocol = FindParameterByPath(DXR19ProtocolPath);
+    const bool framing = protocol && DXR19ProtocolFrames(ActualNumber(*protocol));
     CommunicationMonitorGroupBox->setVisible(framing);
     CommunicationPropertyErrorPanel.panel->setVisible(framing);
     if (!framing)
@@ -87,7 +82,25 @@ void TDXR19CommunicationPage::DisplayCommunicationPropertyStateExecute()
                       CommunicationPropertyErrorPanel);
 }
 
-void TDXR19CommunicationPage::DisplayCommunicationMonitorExecute() {}
+void TDXR19CommunicationPage::DisplayCommunicationMonitorExecute()
+{
+    // A value the layout lacks counts as no character (and address 0).
+    const auto actual = [](const char* path) {
+        const VlCfgConfigLayout::Parameter* parameter = FindParameterByPath(path);
+        return parameter ? ActualNumber(*parameter) : 0;
+    };
+    const int protocol = actual(DXR19ProtocolPath);
+    std::array<int, DXR19FramingValueCount> values{};
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = actual(DXR19FramingPaths[i]);
+    monitor_.Show(ComposeDXR19FramingTexts(TDXR19Framing::FromValues(values)), protocol == DXR19AddressedProtocol);
+}
+
+void TDXR19CommunicationPage::CommunicationPropertyClick()
+{
+    // What OK writes comes back through the refresh, which redraws the monitor.
+    OpenPropertyDialog<TGraphicConfigCommunicationPropertiesForm>(Sheet()->window());
+}
 
 void TDXR19CommunicationPage::RefreshSection(const std::string& path, bool& handled)
 {

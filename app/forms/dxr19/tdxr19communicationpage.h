@@ -4,6 +4,7 @@
 // for the framing protocols a monitor of the telegram's frame in both directions with the framing
 // dialog behind its property button.
 
+#include "dxr19framingmonitor.h"
 #include "tdxr19page.h"
 
 class QGroupBox;
@@ -42,11 +43,18 @@ public:
     virtual void DisplayPageCommunicationExecute();
     virtual void DisplayCommunicationPropertyStateExecute();
     virtual void DisplayCommunicationMonitorExecute();
+    // The framing dialog; OK writes what changed.
+    void CommunicationPropertyClick();
     // What a changed path below "COMMUNICATION" redraws.
     void RefreshSection(const std::string& path, bool& handled);
+
+    // The monitor's gap between the parts of its row.
+    static constexpr int MonitorGap = 10;
 
 private:
     // The monitor and the framing panel for protocols 1 and 10, with their displays; hidden for any
     // other.
     void ShowFramingForProtocol();
+
+    TDXR19FramingMonitor monitor_;
 };

@@ -1,5 +1,6 @@
 #include "tdxr19controlpage.h"
 
+#include "dxr19pagelayouts.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 
@@ -48,7 +49,26 @@ void TDXR19ControlPage::DisplayPageControlExecute()
                  [this] { DisplayPageControlDependExecute(); });
 }
 
-void TDXR19ControlPage::DisplayPageControlDependExecute() {}
+void TDXR19ControlPage::DisplayPageControlDependExecute()
+{
+    const TDXR19ControlLayout layout =
+        DXR19ControlLayout(ControlActivationMode->CmpValueActual(), ControlDeactivationReadGateMode->CmpValueActual());
+    const auto place = [](QWidget* widget, bool shown, int top) {
+        widget->move(widget->x(), top);
+        widget->setVisible(shown);
+    };
+    place(ControlActivationCharacter, layout.activationCharacter, layout.activationCharacterTop);
+    place(ControlDeactivationFreeRunningTimeout, layout.freeRunTimeOut, layout.freeRunTimeOutTop);
+    place(ControlDeactivationFreeRunningTimeoutUnitLabel, layout.freeRunTimeOut, layout.freeRunUnitTop);
+    ControlActivationGroupBox->resize(ControlActivationGroupBox->width(), layout.activationHeight);
+    place(ControlDeactivationCharacter, layout.deactivationCharacter, layout.deactivationCharacterTop);
+    place(ControlDeactivationReadingGateTimeOut, layout.readGateTimeOut, layout.readGateTimeOutTop);
+    place(ControlDeactivationReadingGateTimeOutLabel, layout.readGateTimeOut, layout.readGateUnitTop);
+    ControlDeactivationGroupBox->setGeometry(ControlDeactivationGroupBox->x(),
+                                             ControlActivationGroupBox->y() + ControlActivationGroupBox->height() +
+                                                 DXR19BoxGap,
+                                             ControlDeactivationGroupBox->width(), layout.deactivationHeight);
+}
 
 void TDXR19ControlPage::RefreshSection(const std::string& path, bool& handled)
 {

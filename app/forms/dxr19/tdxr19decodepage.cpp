@@ -1,5 +1,6 @@
 #include "tdxr19decodepage.h"
 
+#include "dialogopener.h"
 #include "elementnumberpicker.h"
 #include "parameterstate.h"
 #include "qt/cursorguard.h"
@@ -7,6 +8,8 @@
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tdxr19outputpage.h"
+#include "tgraphicconfigdxr19codepropertyform.h"
+#include "tgraphicconfigdxr19codexpropertyform.h"
 #include "tzeb_cfgbit.h"
 
 #include <QFocusEvent>
@@ -104,6 +107,9 @@ TDXR19DecodePage::TDXR19DecodePage(TGraphicConfigFormBase& form, const TDXR19Pag
     DecodeCodeProperties = PropertyButton(
         CodeGroupBox, "DecodeCodePropertiesErrorPanel", "DecodeCodePropertiesErrorImage", "DecodeCodeProperties",
         {418, RowTop + DXR19SymbologyCount * RowStep + 12, 108, 27}, DecodeCodePropertiesErrorPanel, CodeGroupBox);
+    OnClick(DecodeCodeProperties, [this] { DisplayCodeGeneralPropertyExecute(); });
+    for (int i = 0; i < DXR19SymbologyCount; ++i)
+        OnClick(Properties[i], [this, i] { DisplayCodeSpecificPropertyExecute(i); });
 
     Caption(Sheet(), "CONFIGURATION", "oem_decode");
     Caption(CodeGroupBox, "GR_CFG_MAIN_WINDOW", "gr_cfg_page_decode_code");
@@ -181,6 +187,21 @@ void TDXR19DecodePage::DisplayCodeParameter(int symbology)
     ElementNumber[symbology]->setText(QString::fromLatin1(shown.text.c_str()));
     edited_[size_t(symbology)] = false;
     ShowMarker(shown.state, ElementNumberMarker[symbology], NeutralFrom());
+}
+
+void TDXR19DecodePage::DisplayCodeGeneralPropertyExecute()
+{
+    // What OK writes comes back through the refresh, which marks the button again.
+    OpenPropertyDialog<TGraphicConfigDXR19CodePropertyForm>(Sheet()->window());
+}
+
+void TDXR19DecodePage::DisplayCodeSpecificPropertyExecute(int symbology)
+{
+    if (symbology < 0 || symbology >= DXR19SymbologyCount)
+        return;
+    const auto codeType = static_cast<std::int8_t>(DXR19Symbologies()[static_cast<size_t>(symbology)].codeType);
+    OpenPropertyDialog<TGraphicConfigDXR19CodeXPropertyForm>(
+        Sheet()->window(), [codeType](TGraphicConfigDXR19CodeXPropertyForm& dialog) { dialog.CodeType = codeType; });
 }
 
 void TDXR19DecodePage::DisplayCodeSpecificPropertyStateExecute(int symbology)

@@ -50,6 +50,9 @@ public:
     void ElementNumberExit(int symbology, bool edited);
     // The element-count picker filled from the row; OK writes its choice.
     void DefineCodeElementNumberExecute(int symbology);
+    // The general code properties and those of one symbology; OK writes what changed.
+    void DisplayCodeGeneralPropertyExecute();
+    void DisplayCodeSpecificPropertyExecute(int symbology);
     // What a changed path below "OEM_DECODE" redraws.
     void RefreshSection(const std::string& path, bool& handled);
 

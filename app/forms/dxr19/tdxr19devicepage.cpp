@@ -1,5 +1,9 @@
 #include "tdxr19devicepage.h"
 
+#include "dialogopener.h"
+#include "tgraphicconfigdxr19devicereadingfieldform.h"
+#include "tgraphicconfigdxr19scannerpositionpropertyform.h"
+
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -20,6 +24,9 @@ TDXR19DevicePage::TDXR19DevicePage(TGraphicConfigFormBase& form, const TDXR19Pag
                                        DeviceReadingFieldPropertyButtonErrorPanel);
     DeviceReadingFieldPropertyButton = DeviceReadingFieldPropertyButtonErrorPanel.panel->findChild<QPushButton*>();
 
+    OnClick(DeviceScnPosProperyButton, [this] { DeviceScnPosProperyButtonClick(); });
+    OnClick(DeviceReadingFieldPropertyButton, [this] { DeviceReadingFieldPropertyButtonClick(); });
+
     Caption(Sheet(), "CONFIGURATION", "oem_device");
     Caption(DeviceScnPosGroupBox, "CONFIGURATION", "oem_device.scn_pos");
     Caption(DeviceScnPosProperyButton, "BUTTONS", "properties");
@@ -29,5 +36,33 @@ TDXR19DevicePage::TDXR19DevicePage(TGraphicConfigFormBase& form, const TDXR19Pag
 
 void TDXR19DevicePage::DisplayPageDeviceExecute()
 {
-    DisplayFrame("oem_device", {}, nullptr);
+    DisplayFrame("oem_device", {}, [this] {
+        DisplayScannerPositionStateExecute();
+        DisplayReadingFieldStateExecute();
+    });
+}
+
+void TDXR19DevicePage::DisplayScannerPositionStateExecute()
+{
+    ShowPropertyState({"oem_device.scn_pos"}, DeviceScnPosErrorPanel);
+}
+
+void TDXR19DevicePage::DisplayReadingFieldStateExecute()
+{
+    const std::string p = "oem_focus.distance_config.distance1.";
+    ShowPropertyState({p + "om_amplitude", p + "min_code_poition", p + "max_code_poition"},
+                      DeviceReadingFieldPropertyButtonErrorPanel);
+}
+
+void TDXR19DevicePage::DeviceScnPosProperyButtonClick()
+{
+    if (pages_.Qav())
+        OpenPropertyDialog<TGraphicConfigDXR19QAVScannerPositionPropertyForm>(Sheet()->window());
+    else
+        OpenPropertyDialog<TGraphicConfigDXR19ScannerPositionPropertyForm>(Sheet()->window());
+}
+
+void TDXR19DevicePage::DeviceReadingFieldPropertyButtonClick()
+{
+    OpenPropertyDialog<TGraphicConfigDXR19DeviceReadingFieldForm>(Sheet()->window());
 }

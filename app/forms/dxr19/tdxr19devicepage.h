@@ -21,4 +21,11 @@ public:
     QPushButton* DeviceReadingFieldPropertyButton;
 
     virtual void DisplayPageDeviceExecute();
+    virtual void DisplayScannerPositionStateExecute();
+    // The first distance configuration's reading field, which the Focus page's display shows too.
+    virtual void DisplayReadingFieldStateExecute();
+
+    // The DXR 19 QAV's scanner position has its own picture.
+    void DeviceScnPosProperyButtonClick();
+    void DeviceReadingFieldPropertyButtonClick();
 };

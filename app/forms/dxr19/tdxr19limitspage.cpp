@@ -27,7 +27,7 @@ TDXR19LimitsPage::TDXR19LimitsPage(TGraphicConfigFormBase& form, const TDXR19Pag
         Bind(limit.activeOnNoRead, path + ".act_on_no_read");
     }
     LimitsLinkToSwitchButton = LinkButton(Sheet(), "LimitsLinkToSwitchButton", {392, 270, 150, 27});
-    connect(LimitsLinkToSwitchButton, &QPushButton::clicked, this, [this] { ShowPage(pages_.switchPage); });
+    OnClick(LimitsLinkToSwitchButton, [this] { ShowPage(pages_.switchPage); });
     Caption(Sheet(), "CONFIGURATION", "oem_switch.reference");
     Caption(LimitsLinkToSwitchButton, "CONFIGURATION", "oem_switch");
 }

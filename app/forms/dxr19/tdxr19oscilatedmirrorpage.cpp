@@ -1,21 +1,27 @@
 #include "tdxr19oscilatedmirrorpage.h"
 
+#include "captiontable.h"
+#include "dxr19pagelayouts.h"
+#include "qt/cursorguard.h"
+#include "statemarker.h"
+#include "tdxr19sensorpage.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 TDXR19OscilatedMirrorPage::TDXR19OscilatedMirrorPage(TGraphicConfigFormBase& form, const TDXR19Pages& pages)
     : TDXR19Page(form, pages, "OscilatedMirror", QStringLiteral("Oscillating mirror"))
 {
     OscilatedMirrorModeGroupBox = Named<QGroupBox>(Sheet(), "OscilatedMirrorModeGroupBox", {10, 6, 532, 84});
-    OscilatedMirrorMode = Placed<TZEB_CfgCombo>(OscilatedMirrorModeGroupBox, "OscilatedMirrorMode", 8, 14, 160, 240);
+    OscilatedMirrorMode = Placed<TZEB_CfgCombo>(OscilatedMirrorModeGroupBox, "OscilatedMirrorMode", 8, 14, 160, 220);
     OscilatedMirrorActivationMode =
-        Placed<TZEB_CfgCombo>(OscilatedMirrorModeGroupBox, "OscilatedMirrorActivationMode", 8, 46, 160, 240);
+        Placed<TZEB_CfgCombo>(OscilatedMirrorModeGroupBox, "OscilatedMirrorActivationMode", 8, 46, 160, 220);
     OscMirrorLinkToFocusButton =
-        LinkButton(OscilatedMirrorModeGroupBox, "OscMirrorLinkToFocusButton", {424, 16, 100, 27});
+        LinkButton(OscilatedMirrorModeGroupBox, "OscMirrorLinkToFocusButton", {414, 16, 110, 27});
 
     OscilatedMirrorFixedPositionModeGroupBox =
         Named<QGroupBox>(Sheet(), "OscilatedMirrorFixedPositionModeGroupBox", {10, 99, 532, 60});
@@ -59,6 +65,10 @@ TDXR19OscilatedMirrorPage::TDXR19OscilatedMirrorPage(TGraphicConfigFormBase& for
     Caption(Phases[0].box, "CONFIGURATION", "oem_om.one_shot.position_1");
     Caption(Phases[1].box, "CONFIGURATION", "oem_om.one_shot.position_2");
     Caption(OscMirrorLinkToFocusButton, "CONFIGURATION", "oem_focus");
+    OnClick(OscMirrorLinkToFocusButton, [this] {
+        if (pages_.sensor)
+            pages_.sensor->SensorLinkToFocusButtonClick();
+    });
 
     Bind(OscilatedMirrorMode, "oem_om.om_mode");
     Bind(OscilatedMirrorActivationMode, "oem_om.active_mode");
@@ -79,5 +89,48 @@ TDXR19OscilatedMirrorPage::TDXR19OscilatedMirrorPage(TGraphicConfigFormBase& for
 
 void TDXR19OscilatedMirrorPage::DisplayPageOscilatedMirrorExecute()
 {
-    DisplayFrame("oem_om", {OscilatedMirrorMode, OscilatedMirrorActivationMode}, nullptr);
+    // The QAV has no oscillating mirror: its tab is hidden and nothing more is shown.
+    if (pages_.Qav()) {
+        const plat::CursorGuard hourglass;
+        SetTabImageIndex(Sheet(), -1);
+        SetTabVisible(false);
+        return;
+    }
+    SetTabVisible(true);
+    DisplayFrame("oem_om", {OscilatedMirrorMode, OscilatedMirrorActivationMode}, [this] {
+        OscMirrorLinkToFocusButton->hide();
+        const TDXR19MirrorLayout* layout = DXR19MirrorLayout(OscilatedMirrorMode->CmpValueActual());
+        if (!layout)
+            return;
+        const auto show = [](QGroupBox* box, bool shown, int top, const std::vector<TZEB_CfgBase*>& controls) {
+            box->setVisible(shown);
+            if (!shown)
+                return;
+            box->move(box->x(), top);
+            for (TZEB_CfgBase* control : controls)
+                control->reInitFromCongigManager();
+        };
+        show(OscilatedMirrorFixedPositionModeGroupBox, layout->fixedPosition, DXR19MirrorBoxTop,
+             {OscilatedMirrorFixedPosition});
+        show(OscilatedMirrorOscilatedModeGroupBox, layout->oscillating, DXR19MirrorBoxTop,
+             {OscilatedMirrorOscilatedModeFrequence});
+        QGroupBox* oscillating = OscilatedMirrorOscilatedModeGroupBox;
+        show(OscilatedMirrorVariableAmplitudeModeGroupBox, layout->variableAmplitude,
+             oscillating->y() + oscillating->height() + DXR19BoxGap,
+             {OscilatedMirrorDistance1OscilatedMirrorAmplitude, OscilatedMirrorDistance1MinimumCodePosition,
+              OscilatedMirrorDistance1MaximumCodePosition});
+        show(OscilatedMirrorOneShotModeGroupBox, layout->oneShot, DXR19MirrorBoxTop,
+             {OscilatedMirrorOneShotModeTriggerMode, Phases[0].speed, Phases[0].start, Phases[0].distance,
+              Phases[1].speed, Phases[1].start, Phases[1].distance});
+        if (layout->linkKey) {
+            ApplyCaptions({{OscMirrorLinkToFocusButton, "CONFIGURATION", layout->linkKey}});
+            OscMirrorLinkToFocusButton->show();
+        }
+    });
+}
+
+void TDXR19OscilatedMirrorPage::SetTabVisible(bool visible) const
+{
+    if (QTabWidget* tabs = TabWidgetOf(Sheet()))
+        tabs->setTabVisible(tabs->indexOf(Sheet()), visible);
 }

@@ -45,4 +45,7 @@ public:
     std::array<Phase, 2> Phases;
 
     virtual void DisplayPageOscilatedMirrorExecute();
+
+private:
+    void SetTabVisible(bool visible) const;
 };

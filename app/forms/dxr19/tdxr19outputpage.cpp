@@ -164,8 +164,7 @@ TDXR19OutputPage::TDXR19OutputPage(TGraphicConfigFormBase& form, const TDXR19Pag
     OutputProperty = PropertyButton(Sheet(), "OutputPropertyErrorPanel", "OutputPropertyErrorImage", "OutputProperty",
                                     {415, 318, 121, 25}, OutputPropertyErrorPanel);
 
-    connect(OutputProperty, &QPushButton::clicked, this,
-            [this] { plat::RunGuarded([this] { DisplayOutputPropertyPanelExecute(); }); });
+    OnClick(OutputProperty, [this] { DisplayOutputPropertyPanelExecute(); });
 
     Caption(Sheet(), "CONFIGURATION", "oem_output");
     Caption(OutputHeaderLabel, "CONFIGURATION", "oem_output.lh");

@@ -1,6 +1,7 @@
 #include "tdxr19page.h"
 
 #include "parameterstate.h"
+#include "qt/guardedslot.h"
 #include "qt/picturewidget.h"
 #include "refreshdispatch.h"
 #include "tdxr19decodepage.h"
@@ -33,7 +34,11 @@ void TDXR19Page::RereadRows(const std::string& path, bool& handled, const std::v
     for (const RereadRow& row : rows) {
         if (!PathContains(path, row.key))
             continue;
+        // A re-read shows the control; one the page's layout hid stays hidden.
+        const bool hidden = row.control->isHidden();
         row.control->reInitFromCongigManager();
+        if (hidden)
+            row.control->hide();
         if (row.then)
             row.then();
         handled = true;
@@ -71,4 +76,10 @@ QPushButton* TDXR19Page::LinkButton(QWidget* parent, const char* name, const QRe
     button->setIcon(button->style()->standardIcon(QStyle::SP_ArrowRight));
     button->setLayoutDirection(Qt::RightToLeft);
     return button;
+}
+
+void TDXR19Page::OnClick(QPushButton* button, std::function<void()> handler)
+{
+    connect(button, &QPushButton::clicked, this,
+            [handler = std::move(handler)] { plat::RunGuarded([&handler] { handler(); }); });
 }

@@ -29,8 +29,8 @@ public:
     // neutralFrom the form's neutral colour.
     void ShowPropertyState(const std::vector<std::string>& paths, const TStateMarker& marker,
                            const QWidget* neutralFrom = nullptr);
-    // A single-control row of a refresh: a path that contains the key re-reads the control, then runs
-    // the follow-up, and tells later rows that it was handled.
+    // A single-control row of a refresh: a path that contains the key re-reads the control (a hidden
+    // one stays hidden), then runs the follow-up, and tells later rows that it was handled.
     struct RereadRow {
         const char* key;
         TZEB_CfgBase* control;
@@ -64,6 +64,8 @@ protected:
                                 const QWidget* neutralFrom = nullptr);
     // A button that leads to another page.
     QPushButton* LinkButton(QWidget* parent, const char* name, const QRect& geometry);
+    // A click runs handler; what fails in it goes no further.
+    void OnClick(QPushButton* button, std::function<void()> handler);
 
     const TDXR19Pages& pages_;
 };

@@ -2,6 +2,7 @@
 
 #include "parameterstate.h"
 #include "qt/picturewidget.h"
+#include "tzeb_cfgnumeric.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,33 @@ TDXR19PropertyDialog::TDXR19PropertyDialog(QWidget* parent, const char* objectNa
     : TPropertyDialogBase(parent, caption, clientSize)
 {
     setObjectName(objectName);
+}
+
+void TDXR19PropertyDialog::InitExecute(QObject* sender)
+{
+    TPropertyDialogBase::InitExecute(sender);
+    dialogShown_ = true;
+}
+
+void TDXR19PropertyDialog::KeepMinimumBelowMaximum(const TZEB_CfgBase* sender, TZEB_CfgNumeric* minimum,
+                                                   TZEB_CfgNumeric* maximum)
+{
+    if (!dialogShown_)
+        return;
+    if (sender == minimum && minimum->CmpValueActual() > maximum->CmpValueActual())
+        minimum->SetCmpValueActual(maximum->CmpValueActual());
+    if (sender == maximum && maximum->CmpValueActual() < minimum->CmpValueActual())
+        maximum->SetCmpValueActual(minimum->CmpValueActual());
+}
+
+plat::PictureWidget* TDXR19PropertyDialog::Illustration(QWidget* parent, const char* name, const char* picture,
+                                                        const QPoint& at)
+{
+    auto* image = new plat::PictureWidget(parent);
+    image->setObjectName(name);
+    image->SetPicture(QImage(QStringLiteral(":/dxr19/") + QString::fromLatin1(picture)));
+    image->move(at);
+    return image;
 }
 
 void TDXR19PropertyDialog::InitControlExecute(QObject*)
@@ -39,6 +67,14 @@ QLabel* TDXR19PropertyDialog::Unit(QWidget* parent, const char* name, const char
     label->setObjectName(name);
     label->adjustSize();
     label->move(x, y);
+    return label;
+}
+
+QLabel* TDXR19PropertyDialog::UnitBehind(const QWidget* control, const char* text)
+{
+    QLabel* label = Unit(control->parentWidget(),
+                         (control->objectName() + QStringLiteral("UnitLabel")).toUtf8().constData(), text, 0, 0);
+    label->move(control->geometry().right() + 4, control->y() + (control->height() - label->height()) / 2);
     return label;
 }
 

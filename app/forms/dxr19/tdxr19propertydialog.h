@@ -9,6 +9,7 @@
 #include "statemarker.h"
 #include "tpropertydialogbase.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <string>
@@ -16,17 +17,32 @@
 
 class QGroupBox;
 class QLabel;
+class TZEB_CfgNumeric;
+
+namespace plat {
+class PictureWidget;
+}
 
 class TDXR19PropertyDialog : public TPropertyDialogBase {
     Q_OBJECT
 public:
     const TBindingTable& Bindings() const { return bindings_; }
+    const TCaptionTable& Captions() const { return captions_; }
+    // Set once the first showing has bound the controls; couplings between values act from then on.
+    bool DialogShown() const { return dialogShown_; }
 
 protected:
     TDXR19PropertyDialog(QWidget* parent, const char* objectName, const QString& caption, const QSize& clientSize);
 
+    void InitExecute(QObject* sender) override;
     // Captions, OK/Cancel/Help, then the bindings in table order; a failure ends it silently.
     void InitControlExecute(QObject* sender) override;
+    // The value the user changed yields: a minimum typed above its maximum becomes the maximum, a
+    // maximum typed below its minimum becomes the minimum; equal values stay, and nothing acts before
+    // the dialog has shown.
+    void KeepMinimumBelowMaximum(const TZEB_CfgBase* sender, TZEB_CfgNumeric* minimum, TZEB_CfgNumeric* maximum);
+    // A picture of the data's illustrations.
+    static plat::PictureWidget* Illustration(QWidget* parent, const char* name, const char* picture, const QPoint& at);
 
     QGroupBox* Group(QWidget* parent, const char* name, const QRect& geometry);
     // The editors' height in a dialog's rows.
@@ -50,6 +66,8 @@ protected:
         return control;
     }
     static QLabel* Unit(QWidget* parent, const char* name, const char* text, int x, int y);
+    // The unit right of a control, named after it.
+    static QLabel* UnitBehind(const QWidget* control, const char* text);
     // A button on its marker panel at geometry, captioned "properties".
     QPushButton* PropertyButton(QWidget* parent, const char* panel, const char* image, const char* button,
                                 const QRect& geometry, TStateMarker& marker);
@@ -59,4 +77,7 @@ protected:
 
     TBindingTable bindings_;
     TCaptionTable captions_;
+
+private:
+    bool dialogShown_ = false;
 };

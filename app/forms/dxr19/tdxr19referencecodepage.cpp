@@ -1,5 +1,6 @@
 #include "tdxr19referencecodepage.h"
 
+#include "dxr19pagelayouts.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgstring.h"
@@ -31,5 +32,14 @@ TDXR19ReferenceCodePage::TDXR19ReferenceCodePage(TGraphicConfigFormBase& form, c
 
 void TDXR19ReferenceCodePage::DisplayPageReferenceCodeExecute()
 {
-    DisplayFrame("oem_reference_code", BoundControls(), nullptr);
+    DisplayFrame("oem_reference_code", BoundControls(), [this] {
+        for (const Code& code : Codes) {
+            const bool on = code.enabled->CmpValueActual();
+            code.box->resize(code.box->width(), on ? EnabledHeight : DisabledHeight);
+            for (TZEB_CfgBase* control : std::initializer_list<TZEB_CfgBase*>{code.type, code.info, code.filter})
+                control->setEnabled(on);
+        }
+        QGroupBox* second = Codes[1].box;
+        second->move(second->x(), Codes[0].box->y() + Codes[0].box->height() + DXR19BoxGap);
+    });
 }

@@ -28,5 +28,9 @@ public:
     // Code 1 and code 2: ReferenceCode1GroupBox, ReferenceCode1Enabled, ReferenceCode1Type, ...
     std::array<Code, 2> Codes;
 
+    // A code's box: its type, contents and filter below the switch while the code is on.
+    static constexpr int EnabledHeight = 155;
+    static constexpr int DisabledHeight = 50;
+
     virtual void DisplayPageReferenceCodeExecute();
 };

@@ -1,5 +1,11 @@
 #include "tdxr19sensorpage.h"
 
+#include "dialogopener.h"
+#include "parameterstate.h"
+#include "tdxr19devicepage.h"
+#include "tdxr19focuspage.h"
+#include "tdxr19oscilatedmirrorpage.h"
+#include "tgraphicconfigdxr19qavtrackingform.h"
 #include "tzeb_cfgbit.h"
 #include "tzeb_cfgcombo.h"
 #include "tzeb_cfgnumeric.h"
@@ -43,6 +49,10 @@ TDXR19SensorPage::TDXR19SensorPage(TGraphicConfigFormBase& form, const TDXR19Pag
         "SensorConveyorIncrementProportiesErrorImage", "SensorConveyorIncrementProportiesButton", {406, 52, 118, 27},
         SensorConveyorIncrementProportiesErrorPanel, SensorConveyorIncrementGroupBox);
 
+    OnClick(SensorLinkToOscilatedMirrorButton, [this] { ShowPage(pages_.oscilatedMirror); });
+    OnClick(SensorLinkToFocusButton, [this] { SensorLinkToFocusButtonClick(); });
+    OnClick(SensorConveyorIncrementProportiesButton, [this] { SensorConveyorIncrementProportiesButtonClick(); });
+
     Caption(Sheet(), "CONFIGURATION", "oem_sensor");
     Caption(SensorLinkToOscilatedMirrorButton, "CONFIGURATION", "oem_om");
     Caption(SensorLinkToFocusButton, "CONFIGURATION", "oem_focus");
@@ -63,7 +73,46 @@ TDXR19SensorPage::TDXR19SensorPage(TGraphicConfigFormBase& form, const TDXR19Pag
 
 void TDXR19SensorPage::DisplayPageSensorExecute()
 {
-    DisplayFrame("oem_sensor", BoundControls(), nullptr);
+    DisplayFrame("oem_sensor", {SensorDebounceng, SensorFirstTrigger, SensorFunctionIn3, SensorFunctionIn4}, [this] {
+        // The QAV has no oscillating mirror.
+        SensorLinkToOscilatedMirrorButton->setVisible(!pages_.Qav());
+        SensorConveyorIncrementGroupBox->hide();
+        SensorConveyorIncrementProportiesErrorPanel.panel->hide();
+        if (SensorFunctionIn4->CmpValueActual() != ConveyorIncrementInput)
+            return;
+        SensorConveyorIncrementGroupBox->show();
+        SensorConveyorIncrementTracking->reInitFromCongigManager();
+        SensorConveyorIncrementValueLength->reInitFromCongigManager();
+        DisplaySensorTrackingPropertyStateExecute();
+        SensorConveyorIncrementProportiesErrorPanel.panel->setVisible(
+            SensorConveyorIncrementTracking->CmpValueActual());
+    });
+}
+
+void TDXR19SensorPage::DisplaySensorTrackingPropertyStateExecute()
+{
+    ShowPropertyState({"oem_sensor.tracking.mode", "oem_sensor.tracking.fix_tolerance", "oem_sensor.tracking.focus",
+                       "oem_sensor.tracking.object"},
+                      SensorConveyorIncrementProportiesErrorPanel, SensorConveyorIncrementGroupBox);
+}
+
+void TDXR19SensorPage::SensorLinkToFocusButtonClick() const
+{
+    const VlCfgConfigLayout::Parameter* mode = FindParameterByPath("oem_om.om_mode");
+    if (!mode)
+        return;
+    // The mirror's amplitude follows the device's reading field in mode 2, the focus tiers in mode 3.
+    const std::int32_t value = ActualNumber(*mode);
+    if (value == 2)
+        ShowPage(pages_.device);
+    else if (value == 3)
+        ShowPage(pages_.focus);
+}
+
+void TDXR19SensorPage::SensorConveyorIncrementProportiesButtonClick()
+{
+    // Both models track with the same dialog; OK comes back through the refresh.
+    OpenPropertyDialog<TGraphicConfigDXR19QAVTrackingForm>(Sheet()->window());
 }
 
 void TDXR19SensorPage::RefreshSection(const std::string& path, bool& handled)

@@ -38,7 +38,15 @@ public:
     TStateMarker SensorConveyorIncrementProportiesErrorPanel;
     QPushButton* SensorConveyorIncrementProportiesButton;
 
+    // The input 4 function that counts the conveyor's increments.
+    static constexpr int ConveyorIncrementInput = 2;
+
     virtual void DisplayPageSensorExecute();
+    virtual void DisplaySensorTrackingPropertyStateExecute();
+    // To the page the oscillating mirror's mode depends on.
+    void SensorLinkToFocusButtonClick() const;
+    // The conveyor tracking properties; OK writes what changed.
+    void SensorConveyorIncrementProportiesButtonClick();
     // What a changed path below "OEM_SENSOR" redraws.
     void RefreshSection(const std::string& path, bool& handled);
 };

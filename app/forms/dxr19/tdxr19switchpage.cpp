@@ -25,8 +25,10 @@ TDXR19SwitchPage::TDXR19SwitchPage(TGraphicConfigFormBase& form, const TDXR19Pag
         const auto named = [&name](const char* part) { return name + part; };
         output.box = Named<QGroupBox>(SwitchGroupBox, QString::fromStdString(named("GroupBox")),
                                       {8, 12 + (n - 1) * 68, 516, 62});
-        output.function = Placed<TZEB_CfgCombo>(output.box, named("Function").c_str(), 4, 20, 164, 220);
-        output.invert = Placed<TZEB_CfgBit>(output.box, named("Invert").c_str(), 394, 22, 90, 0);
+        output.function = Placed<TZEB_CfgCombo>(output.box, named("Function").c_str(), 4, 20, 164, 200);
+        // Beside the combo, clear of its arrow.
+        output.invert = Placed<TZEB_CfgBit>(output.box, named("Invert").c_str(),
+                                            output.function->x() + output.function->width() + 2, 22, 80, 0);
         const std::string path = "oem_switch.output_" + std::to_string(n);
         Caption(output.box, "CONFIGURATION", path);
     }
