@@ -5,11 +5,13 @@
 #include "cfgdxrdevice.h"
 #include "deviceconfigproject.h"
 #include "devicegraphicalconfigurationmanager.h"
+#include "langtext.h"
 #include "posix/paths.h"
 #include "projecttreepane.h"
 #include "projectwindow.h"
 #include "qt/cursorguard.h"
 #include "qt/imagelist.h"
+#include "qt/prompts.h"
 #include "qt/treelist.h"
 #include "tcommunicationform.h"
 #include "tgraphicconfigformbase.h"
@@ -19,6 +21,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
@@ -93,7 +99,34 @@ DeviceGraphicalConfigurationManager* Graphical()
     return MscSingleInstance<DeviceGraphicalConfigurationManager>::InstancePointer();
 }
 
-// Binds the program to the device at the current path; false when it has no layout file.
+// Says once per selected node why its layout could not be read; the device stays in the project.
+void ReportLayout(TMainForm& f, const char* key, const QString& first, const QString& second = QString())
+{
+    if (f.layoutReportedFor == f.currentTreePath)
+        return;
+    f.layoutReportedFor = f.currentTreePath;
+    QString text = LangText("EXCEPTIONS", key).arg(first);
+    if (!second.isNull())
+        text = text.arg(second);
+    plat::Prompts::Current().Message(text, LangText("EXCEPTIONS", "error"), plat::MessageIcon::Error,
+                                     plat::MessageButtons::Ok);
+}
+
+void ReportMissingLayout(TMainForm& f, const DeviceModelEntry* model, const std::string& version)
+{
+    const std::string folder = std::string(kLayoutRoot) + (model ? model->folder : "");
+    const QString shown = QString::fromStdString(plat::ResolvePath(folder));
+    if (!QFileInfo(shown).isDir()) {
+        ReportLayout(f, "error.layout_folder_missing", shown);
+        return;
+    }
+    QString wanted = model ? QString::fromStdString(model->pattern).section('\\', -1) : QStringLiteral("?");
+    if (!version.empty())
+        wanted += ", " + QString::fromStdString(version);
+    ReportLayout(f, "error.layout_file_missing", shown, wanted);
+}
+
+// Binds the program to the device at the current path; false when it has no readable layout file.
 bool BindDevice(TMainForm& f, int row, bool fromTree, TerminalTextSet& texts)
 {
     auto* device = dynamic_cast<CfgDXRDevice*>(f.SelectedDevice());
@@ -104,18 +137,26 @@ bool BindDevice(TMainForm& f, int row, bool fromTree, TerminalTextSet& texts)
     ShowPages(f, model ? model->pages : std::array<bool, 5>{true, false, false, false, false});
     texts = model ? model->texts : TerminalTextSet::Unchanged;
     const std::string layout = model ? FindLayoutFile(*model, device->GetVersion()) : std::string();
-    if (layout.empty())
+    if (layout.empty()) {
+        ReportMissingLayout(f, model, device->GetVersion());
         return false;
+    }
     const std::string file = plat::ResolvePath(layout);
     // The tree view's rows point into the layout the manager is about to replace.
     if (TTreeConfigForm* tree = f.TreeView())
         tree->InitConfigTreeExecute(nullptr);
-    if (auto* manager = CurrentConfigManager()) {
-        manager->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
-    } else {
-        auto* created = new CfgDXRConfigManager(file, nullptr, 0);
-        created->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
+    try {
+        if (auto* manager = CurrentConfigManager()) {
+            manager->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
+        } else {
+            auto* created = new CfgDXRConfigManager(file, nullptr, 0);
+            created->AttachDevice(file, device, CfgDXRDevice::DeviceCommunicationError);
+        }
+    } catch (const VlCfgConfigLayout::EX_NoConfigLayoutCreated&) {
+        ReportLayout(f, "error.layout_file_damaged", QString::fromStdString(file));
+        return false;
     }
+    f.layoutReportedFor.clear();
     QCoreApplication::processEvents();
     if (KommunicationDialogForm) {
         KommunicationDialogForm->DeviceGetSerialOptionsExecute();
@@ -135,7 +176,38 @@ bool BindDevice(TMainForm& f, int row, bool fromTree, TerminalTextSet& texts)
     return true;
 }
 
-void SelectDevice(TMainForm& f, int row, bool fromTree)
+// Keyboard focus into a child window: where it was inside it last, else its first control that
+// takes the tab key.
+void FocusChild(TMainForm& f, QWidget* child)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()))
+        f.MdiClient->setActiveSubWindow(sub);
+    QWidget* target = child->focusWidget() ? child->focusWidget() : child;
+    if (target == child && child->focusPolicy() == Qt::NoFocus)
+        for (QWidget* w : child->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(child) && w->isEnabled()) {
+                target = w;
+                break;
+            }
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+// Keyboard focus after a selection: on the window it landed on, or in the project tree while the
+// user walks it with the keys; never left in the terminal's command line.
+void PlaceFocus(TMainForm& f, QWidget* landed, bool walking)
+{
+    if (landed && !walking) {
+        if (!landed->isAncestorOf(f.focusWidget()))
+            FocusChild(f, landed);
+        return;
+    }
+    QWidget* terminal = f.FindChildForm("TerminalForm");
+    if (walking || (terminal && terminal->isAncestorOf(f.focusWidget())))
+        f.ProjectTree->setFocus(Qt::OtherFocusReason);
+}
+
+// Selects the device node; the child window the selection landed on, or null.
+QWidget* SelectDevice(TMainForm& f, int row, bool fromTree)
 {
     ShowPages(f, {true, true, true, true, true});
     SetEnabled({f.KommunicationOptions, f.ProjectPopupMenuActionListNewDevice, f.ProjectPopupMenuActionListNewMultinet,
@@ -146,7 +218,7 @@ void SelectDevice(TMainForm& f, int row, bool fromTree)
                 f.DXRInfo, f.ProductInfo},
                true);
     if (!f.project)
-        return;
+        return nullptr;
     TerminalTextSet texts = TerminalTextSet::Unchanged;
     if (!BindDevice(f, row, fromTree, texts)) {
         f.ProjectTree->SetLabelPicture(row, f.ProjectImageList->Image(kErrorPicture));
@@ -166,12 +238,25 @@ void SelectDevice(TMainForm& f, int row, bool fromTree)
         const std::array<const char*, 5> t = TerminalDeviceTexts(texts);
         terminal->SetDeviceCommandTexts({t[0], t[1], t[2], t[3], t[4]});
     }
-    // The page the user was on comes forward again, when this device shows it.
-    const int tag = f.ProjectTree->property("Tag").toInt();
-    if (QWidget* page = f.PageControlTools->widget(tag); page && f.ToolPageShown(page)) {
-        f.ActivateToolPage(page);
-        f.PageControlToolsChange();
-    }
+    if (!f.deviceBound)
+        return nullptr;
+    const auto* device = dynamic_cast<CfgDXRDevice*>(f.SelectedDevice());
+    const QString formName =
+        device ? TMainForm::GraphicFormName(static_cast<uint16_t>(device->GetDeviceId() & 0xFFFF)) : QString();
+    const bool form =
+        f.ToolPageShown(f.PageControlGraphikConfiguration) && !formName.isEmpty() && f.FindChildForm(formName);
+    const bool tree = f.ToolPageShown(f.PageControlTreeConfiguration);
+    // The page the user was on comes forward again when it shows this device; otherwise its form
+    // where the model has one, else its tree. Never the terminal: typing meant for the form would
+    // go to the device.
+    QWidget* page = f.PageControlTools->widget(f.ProjectTree->property("Tag").toInt());
+    if (!((page == f.PageControlGraphikConfiguration && form) || (page == f.PageControlTreeConfiguration && tree)))
+        page = form ? f.PageControlGraphikConfiguration : tree ? f.PageControlTreeConfiguration : nullptr;
+    if (!page)
+        return nullptr;
+    f.ActivateToolPage(page);
+    f.PageControlToolsChange();
+    return page == f.PageControlTreeConfiguration ? f.FindChildForm("TreeConfigForm") : f.FindChildForm(formName);
 }
 
 void SelectSection(TMainForm& f, uint32_t kind)
@@ -183,6 +268,7 @@ void SelectSection(TMainForm& f, uint32_t kind)
     SetEnabled({f.SaveToDevice, f.LoadFromDevice, f.LoadStandardValues, f.DXRInfo, f.DXRPresentation, f.ProductInfo},
                false);
     ShowPages(f, {true, false, false, false, false});
+    f.layoutReportedFor.clear();
     f.projectWindow->RebuildProtocol();
 }
 
@@ -246,8 +332,15 @@ void SelectProjectTreeNode(TMainForm& f, int row, bool fromTree)
         f.projectTreePane->AppendTreeItemPath(f.currentTreePath, parent);
     f.currentTreePath += tree.CellText(row, 0).toStdString();
     const auto kind = static_cast<uint32_t>(tree.ItemData(row));
+    // A caret the keys moved inside the project tree keeps the focus there: the user walks the tree.
+    const bool walking = fromTree && !f.selectionByClick && f.ProjectTree->hasFocus();
+    f.selectionByClick = false;
+    // The keys choose as a click does: the page active now is the one to come forward.
+    if (walking)
+        f.ProjektTreeViewClick();
+    QWidget* landed = nullptr;
     if (kind == SINGLE_DEVICE)
-        SelectDevice(f, row, fromTree);
+        landed = SelectDevice(f, row, fromTree);
     else if (kind == MULTINET || kind == DAISY_CHAIN || kind == PROJECT)
         SelectSection(f, kind);
     if (TTreeConfigForm* treeView = f.TreeView()) {
@@ -261,4 +354,9 @@ void SelectProjectTreeNode(TMainForm& f, int row, bool fromTree)
     if (!f.ToolPageShown(f.PageControlGraphikConfiguration))
         if (auto* graphical = Graphical())
             graphical->ShowFormForDeviceType(0);
+    PlaceFocus(f, landed, walking);
+    // A child window that closed on the way hands the MDI activation, and with it the focus, to
+    // the next one once its close has run: check again then.
+    QMetaObject::invokeMethod(
+        &f, [&f, child = QPointer<QWidget>(landed), walking] { PlaceFocus(f, child, walking); }, Qt::QueuedConnection);
 }

@@ -77,20 +77,29 @@ void DeleteApplicationForms()
     BootOptionsAccessForm = nullptr;
 }
 
-int RunProgram(int argc, char** argv, const char* title)
+void RunApplicationForms(const char* title)
 {
-    QApplication app(argc, argv);
     SetApplicationTitle(title);
     try {
         RegisterGraphicalForms();
         CreateApplicationForms();
         MainForm->showMaximized();
-        // An end asked for during the start (no language file) is queued and ends the loop at once.
-        app.exec();
+        // A start that asked to end (no language file) has told the user why; its queued end went
+        // with the start-up's own event processing, so the loop must not start at all.
+        if (!MainForm->TerminateRequested())
+            QApplication::exec();
+        else
+            MainForm->ExitExecute();
     } catch (const std::exception& e) {
         plat::Prompts::Current().Message(QString::fromLocal8Bit(e.what()), QString::fromLatin1(title),
                                          plat::MessageIcon::Error, plat::MessageButtons::Ok);
     }
     DeleteApplicationForms();
+}
+
+int RunProgram(int argc, char** argv, const char* title)
+{
+    QApplication app(argc, argv);
+    RunApplicationForms(title);
     return 0;
 }

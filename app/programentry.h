@@ -13,6 +13,10 @@ void SetApplicationTitle(const std::string& title);
 // Creates the application, its forms in their fixed order, and runs the message loop. Returns 0.
 int RunProgram(int argc, char** argv, const char* title);
 
+// Sets the title, registers the forms, creates them, shows the main window and runs the message loop until the
+// program ends; returns at once when the start-up asked to end. Deletes the forms before it returns.
+void RunApplicationForms(const char* title);
+
 // Creates the forms the entry creates, the main window first; the about box shows itself as the
 // start screen. Used by RunProgram and by tests.
 void CreateApplicationForms();

@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 TMainForm* MainForm = nullptr;
 
@@ -884,7 +888,9 @@ void TMainForm::ExitExecute()
     DeleteLanguageExecute();
     DeleteConfigManagerExecute();
     plat::RunGuarded([this] { DeleteGraphicalConfigurationManagerInstanceExecute(); });
-    plat::RunGuarded([this] { SaveLastRegistryProjectExecute(); });
+    // A start that ended early never loaded the last project: remembering none would forget it.
+    if (!terminateRequested_)
+        plat::RunGuarded([this] { SaveLastRegistryProjectExecute(); });
     if (KommunicationDialogForm)
         plat::RunGuarded([] { KommunicationDialogForm->DeleteProtocolExecute(); });
     if (CfgChangeEntry::Current() == this)
@@ -1090,6 +1096,8 @@ void TMainForm::BuildToolPageHandlers()
     connect(MdiClient, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub && sub->widget())
             plat::RunGuarded([this, sub] { ChildFormActivated(sub->widget()); });
+        else
+            plat::RunGuarded([this] { UpdateTreeMenus(); });
     });
 }
 
@@ -1104,8 +1112,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
                 this, [this] { plat::RunGuarded([this] { PageControlToolsMouseUp(); }); }, Qt::QueuedConnection);
     } else if (watched == ProjectTree->viewport()) {
         // Before the tree moves its caret: the page to bring forward is the one active now.
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress) {
             plat::RunGuarded([this] { ProjektTreeViewClick(); });
+            // The caret change this press brings, if any, comes while the press is handled.
+            selectionByClick = true;
+            QMetaObject::invokeMethod(
+                this, [this] { selectionByClick = false; }, Qt::QueuedConnection);
+        }
     } else if (event->type() == QEvent::Close) {
         // A watched child was asked to close (its MDI window passes the request on); once the
         // request has run its course, a child that went hands its page back.
@@ -1190,6 +1203,7 @@ void TMainForm::ShowChildForm(const QString& name, QWidget* (TMainForm::*create)
     page->setEnabled(true);
     toolBar->setEnabled(true);
     toolBar->update();
+    UpdateTreeMenus();
 }
 
 QWidget* TMainForm::CreateTerminalWindow()
@@ -1311,7 +1325,7 @@ void TMainForm::ChildFormActivated(QWidget* child)
         page->setEnabled(true);
         ActivateToolPage(page);
     }
-    SetTreeMenusMerged(qobject_cast<TTreeConfigForm*>(child) != nullptr);
+    UpdateTreeMenus();
 }
 
 void TMainForm::ChildFormClosed(const QString& name)
@@ -1344,9 +1358,29 @@ void TMainForm::CloseChildForm(const QString& name)
         child->close();
 }
 
+void TMainForm::UpdateTreeMenus()
+{
+    // The last active child counts while the main window itself is inactive; a child that never
+    // got activated (the first one, shown before the window was active) counts when it is alone.
+    QMdiSubWindow* sub = MdiClient->currentSubWindow();
+    const QList<QMdiSubWindow*> children = MdiClient->subWindowList();
+    if (!sub && children.size() == 1)
+        sub = children.front();
+    SetTreeMenusMerged(sub && qobject_cast<TTreeConfigForm*>(sub->widget()));
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        plat::RunGuarded([this] { UpdateTreeMenus(); });
+}
+
 void TMainForm::SetTreeMenusMerged(bool merged)
 {
     TTreeConfigForm* tree = merged ? TreeView() : nullptr;
+    if (tree && treeMenusMerged_ && menuBar()->actions().contains(tree->MainMenueParameterTree->menuAction()))
+        return;
     if (treeMenusMerged_) {
         for (QAction* a : menuBar()->actions())
             if (a->property("dctMerged").toBool())
@@ -1465,16 +1499,39 @@ void TMainForm::RebuildDeviceLink()
 
 // --- Language ---
 
+namespace {
+
+// Why no language file could be loaded, in English: there are no texts to say it in.
+QString LanguageFailureDetails(const std::string& stored, const std::vector<std::string>& found)
+{
+    QString details;
+    if (!stored.empty()) {
+        const QString file = QString::fromStdString(plat::ResolvePath(stored));
+        details +=
+            "\n" + file + (QFileInfo::exists(file) ? ": damaged or no language file." : ": the file does not exist.");
+    }
+    const QString pattern = QString::fromStdString(plat::ResolvePath(kLanguagePattern));
+    if (found.empty())
+        details += "\nNo file matches " + pattern + ".";
+    else
+        details += "\nNone of the files matching " + pattern + " could be read: damaged or no language files.";
+    return details;
+}
+
+} // namespace
+
 void TMainForm::CreateLanguageExecute()
 {
     for (QAction* a : {LanguageGerman, LanguageEnglish, LanguageFrance})
         a->setChecked(false);
     std::string path;
+    std::string stored;
     plat::SettingsStore store;
     try {
         if (store.OpenKey(languageKey, true)) {
             if (store.ValueExists(languageValueName)) {
                 path = store.ReadString(languageValueName).value_or("");
+                stored = path;
                 if (!path.empty()) {
                     try {
                         new LangReader(plat::ResolvePath(path));
@@ -1484,7 +1541,8 @@ void TMainForm::CreateLanguageExecute()
                 }
             }
             if (path.empty()) {
-                for (const std::string& name : plat::FindFiles(kLanguagePattern)) {
+                const std::vector<std::string> found = plat::FindFiles(kLanguagePattern);
+                for (const std::string& name : found) {
                     path = std::string(".\\language\\") + name;
                     try {
                         new LangReader(plat::ResolvePath(path));
@@ -1495,9 +1553,13 @@ void TMainForm::CreateLanguageExecute()
                 }
                 store.WriteString(languageValueName, path);
                 if (path.empty()) {
-                    plat::Prompts::Current().Message("Can not open language file", "ERROR", plat::MessageIcon::Error,
-                                                     plat::MessageButtons::Ok);
+                    store.CloseKey();
+                    plat::Prompts::Current().Message("Can not open language file" +
+                                                         LanguageFailureDetails(stored, found),
+                                                     "ERROR", plat::MessageIcon::Error, plat::MessageButtons::Ok);
                     RequestTerminate();
+                    // Nothing after this step can run without texts: the start-up ends here.
+                    throw std::runtime_error("no language file");
                 }
             }
             plat::UseToolkitTranslations(QString::fromStdString(path));
@@ -1505,7 +1567,10 @@ void TMainForm::CreateLanguageExecute()
             LanguageEnglish->setChecked(path.find("_eng") != std::string::npos);
             LanguageFrance->setChecked(path.find("_fr") != std::string::npos);
         }
-    } catch (...) {}
+    } catch (...) {
+        if (terminateRequested_)
+            throw;
+    }
     store.CloseKey();
 }
 
@@ -1818,7 +1883,12 @@ void TMainForm::OpenHelpDocument(const std::string& path)
     const int result = plat::ShellOpen::Open(path);
     if (result >= 32)
         return;
-    const std::string text = FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", ShellErrorKey(result)), path);
+    // The path as this machine names it, not in the form the program keeps it.
+    std::string shown = path;
+    try {
+        shown = plat::ResolvePath(path);
+    } catch (const plat::PathError&) {}
+    const std::string text = FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", ShellErrorKey(result)), shown);
     plat::Prompts::Current().Message(QString::fromLatin1(text), LangText("EXCEPTIONS", "error"),
                                      plat::MessageIcon::Error, plat::MessageButtons::Ok);
 }

@@ -164,6 +164,10 @@ public:
     // True while the selected node is a device whose layout was found: the configuration manager
     // then holds its data sets, and only then may views of its parameters open.
     bool deviceBound = false;
+    // The node whose unreadable layout was reported last; selecting it again does not repeat it.
+    std::string layoutReportedFor;
+    // The next caret change comes from a mouse click in the project tree, not from its keys.
+    bool selectionByClick = false;
 
     // --- Frame ---
     void FormResize();
@@ -297,6 +301,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildActions();
@@ -315,6 +320,8 @@ private:
     QWidget* CreateTreeViewWindow();
     std::unique_ptr<TGraphicConfigDXR60AutoReflActAssistantForm> CreateAutoReflActAssistant();
     void SetTreeMenusMerged(bool merged);
+    // The tree's menus in the menu bar exactly while the tree view is the current child.
+    void UpdateTreeMenus();
     QAction* NewAction(const char* name, const char* text, int image = -1);
     void SwitchLanguage(const char* path, QAction* chosen);
     void SetStartScreenStatus(const QString& text);

@@ -289,8 +289,15 @@ void TZEB_CfgBase::displayValidState(TValidState state)
         return;
     validState_ = state;
     QImage picture;
-    QColor color = baseContainer_->palette().color(QPalette::Window);
-    if (state == vsOutOfRange || state == vsStandardDiff) {
+    const bool marked = state == vsOutOfRange || state == vsStandardDiff;
+    // Read from the frame while it is unmarked: once marked, it only knows the mark's colour, and
+    // the frame would keep the mark after the value came right again.
+    if (!unmarkedColour_)
+        unmarkedColour_ = palette().color(QPalette::Window);
+    QColor color = *unmarkedColour_;
+    if (!marked)
+        unmarkedColour_.reset();
+    if (marked) {
         const int index =
             state == vsOutOfRange ? RECOURCE_IMAGE_STATE_INDEX_OUT_OF_RANGE : RECOURCE_IMAGE_STATE_INDEX_STANDARD_DIFF;
         color = plat::WinColor(state == vsOutOfRange ? colorOoR_ : colorStdDiff_);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -275,4 +276,7 @@ private:
     bool constructing_ = true;
     bool rereading_ = false;
     TValidState validState_ = vsOk;
+    // The control's own frame colour while no mark shows (the surroundings' or a colour of its own),
+    // taken before the first mark paints over it.
+    std::optional<QColor> unmarkedColour_;
 };

@@ -19,6 +19,8 @@ public:
     public:
         EX_InvalidProjectStream() : std::logic_error("stream error") {}
     };
+    // Sections nested deeper than a project may: told apart so the user learns why.
+    class EX_ProjectTooDeep : public EX_InvalidProjectStream {};
     class EX_InvalidProjectID : public std::logic_error {
     public:
         EX_InvalidProjectID() : std::logic_error("invalid project id") {}

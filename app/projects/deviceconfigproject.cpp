@@ -302,7 +302,7 @@ void DeviceConfigProject::Read(std::istream& in)
 void DeviceConfigProject::ReadNode(std::istream& in, int depth)
 {
     if (depth > kMaxDepth)
-        throw AppProjectBase::EX_InvalidProjectStream();
+        throw AppProjectBase::EX_ProjectTooDeep();
     try {
         ReadTag(in, "SINGLE_DEVICE");
         ReadDevices(in, singleDevices_);

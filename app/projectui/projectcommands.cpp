@@ -1,6 +1,7 @@
 #include "projectcommands.h"
 
 #include "appeditionproject.h"
+#include "deviceconfigproject.h"
 #include "langtext.h"
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
@@ -19,7 +20,9 @@
 #include <QFileInfo>
 
 #include <cctype>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +48,12 @@ plat::Answer Ask(const char* key, plat::MessageButtons buttons)
 bool Exists(const std::string& path)
 {
     return !path.empty() && QFileInfo::exists(Q(path));
+}
+
+// A project path as a message shows it: absolute, taken from the working folder as the file is.
+QString ShownPath(const std::string& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(Q(path)).absoluteFilePath());
 }
 
 } // namespace
@@ -148,26 +157,77 @@ void ProjectCommands::Write(const std::string& fileName)
         throw std::runtime_error("project file not written");
 }
 
-void ProjectCommands::LoadProject(const std::string& fileName)
+const char* ProjectCommands::ReadProject(const std::string& fileName, std::unique_ptr<AppEditionProject>& project) const
 {
-    MscSaveIFStream in(fileName, std::ios::in, 1, 1);
+    const QFileInfo info(Q(fileName));
+    if (!info.exists())
+        return "error.prj_file_missing";
+    if (!info.isFile())
+        return "error.prj_file_no_file";
+    if (!info.isReadable())
+        return "error.prj_file_unreadable";
+    std::optional<MscSaveIFStream> in;
     try {
-        if (!in.good())
-            throw AppProjectBase::EX_InvalidProjectStream();
+        in.emplace(fileName, std::ios::in, 1, 1);
+    } catch (...) {
+        // The container's check sum failed: the file was cut off or changed.
+        return "error.prj_file_damaged";
+    }
+    try {
+        if (!in->good())
+            return "error.prj_file_damaged";
+        project = ReadEditionProject(window_.Edition(), *in);
+        in->Close();
+        return nullptr;
+    } catch (const AppProjectBase::EX_ProjectTooDeep&) {
+        return "error.prj_file_too_deep";
+    } catch (const AppProjectBase::EX_InvalidProjectID&) {
+        return "error.prj_file_other_kind";
+    } catch (const AppProjectBase::EX_InvalidProjectType&) {
+        return "error.prj_file_other_kind";
+    } catch (const AppProjectBase::EX_InvalidProjectVersion&) {
+        return "error.prj_file_other_kind";
+    } catch (...) {
+        return "error.prj_file_invalid";
+    }
+}
+
+void ProjectCommands::ReportUnreadable(const std::string& fileName, const char* reasonKey)
+{
+    QString reason = LangText("EXCEPTIONS", reasonKey);
+    if (std::string_view(reasonKey) == "error.prj_file_too_deep")
+        reason = reason.arg(DeviceConfigProject::kMaxDepth);
+    const QString text = LangText("EXCEPTIONS", "error.cannot_open_prj_file").arg(ShownPath(fileName), reason);
+    try {
+        plat::Prompts::Current().Message(text, LangText("EXCEPTIONS", "error"), plat::MessageIcon::Error,
+                                         plat::MessageButtons::Ok);
+    } catch (...) {
+        // The report itself failed: nothing more to tell.
+    }
+}
+
+bool ProjectCommands::LoadProject(const std::string& fileName)
+{
+    std::unique_ptr<AppEditionProject> loaded;
+    if (const char* reason = ReadProject(fileName, loaded)) {
+        ReportUnreadable(fileName, reason);
+        return false;
+    }
+    try {
         if (window_.Project()) {
             window_.ReleaseDevices();
             window_.SetProject(nullptr);
             window_.ProjectClosed();
         }
-        window_.SetProject(ReadEditionProject(window_.Edition(), in));
-        in.Close();
+        window_.SetProject(std::move(loaded));
         ShowProject(fileName, true);
+        return true;
     } catch (...) {
-        in.Close();
-        // Nothing of a project that could not be read stays on show.
+        // Nothing of a project that could not be shown stays on show.
         CloseProject();
         window_.SetProjectFileName("");
         Notify("error.cannot_open_prj");
+        return false;
     }
 }
 
@@ -186,10 +246,10 @@ void ProjectCommands::Open()
         if (!chosen || chosen->isEmpty())
             return;
         plat::CursorGuard cursor;
-        LoadProject(chosen->toStdString());
-        window_.RebuildProtocol();
+        if (LoadProject(chosen->toStdString()))
+            window_.RebuildProtocol();
     } catch (...) {
-        // A file the container refuses: the open project stays as it was.
+        // The file dialog could not be shown: the open project stays as it was.
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <string>
 
+class AppEditionProject;
 class ProjectTreePane;
 class ProjectWindow;
 #include "tappnewform.h"
@@ -40,10 +42,10 @@ public:
     void LoadLastProject();
     void SaveLastProject();
 
-    // Opens a project file and makes it the open project. A container that cannot be read or
-    // whose checksum fails throws and changes nothing; any later failure is reported here and
-    // leaves no project open.
-    void LoadProject(const std::string& fileName);
+    // Opens a project file and makes it the open project. A file that cannot be read as a project
+    // is reported (which file, why) and changes nothing; a failure while showing it is reported
+    // and leaves no project open. True when the project is open.
+    bool LoadProject(const std::string& fileName);
     // Tree, actions, caption and children after a project was loaded or created.
     void ShowProject(const std::string& path, bool loaded);
 
@@ -52,6 +54,10 @@ public:
 
 private:
     void Write(const std::string& fileName);
+    // Reads fileName as a project of the edition; the key of section "EXCEPTIONS" that says why
+    // it could not be read, or null.
+    const char* ReadProject(const std::string& fileName, std::unique_ptr<AppEditionProject>& project) const;
+    static void ReportUnreadable(const std::string& fileName, const char* reasonKey);
     void Caption(const std::string& path);
     // No project: tree emptied and disabled, project actions off.
     void CloseProject();

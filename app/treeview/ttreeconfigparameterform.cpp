@@ -5,6 +5,8 @@
 #include "qt/treelist.h"
 #include "ttreeconfigform.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -103,6 +106,8 @@ TTreeConfigParameterForm::TTreeConfigParameterForm(QWidget* parent) : TDialogBas
     ButtonOK = buttons.ok;
     ButtonCancel = buttons.cancel;
     ButtonHelp = buttons.help;
+    // Return in the value's edit or list is OK, as in any dialog of values.
+    ButtonOK->setDefault(true);
     layout->addLayout(buttons.row);
 
     RadixPopupMenu = new QMenu(this);
@@ -240,6 +245,8 @@ bool TTreeConfigParameterForm::Prepare(TTreeConfigForm& tree)
     // Limits always start from the layout, so that no earlier opening leaks into this one.
     minLimit = minimum;
     maxLimit = maximum;
+    entryInRange_ = true;
+    ParameterActValueMaskEdit->setPalette(palette());
     ParameterActValueComboBox->setPlaceholderText(QString());
 
     if (type == Parameter::STRING) {
@@ -358,7 +365,7 @@ void TTreeConfigParameterForm::Commit()
         if (text != actualText_)
             change(text);
     } else if (IsNumberEditor()) {
-        if (WithinLimits()) {
+        if (WithinLimits() && entryInRange_) {
             // The radix is stored first: the change entry refills the row in the row's format.
             if (size_t(row_) < tree_->rowFormats.size())
                 tree_->rowFormats[size_t(row_)] = radix_;
@@ -403,11 +410,23 @@ void TTreeConfigParameterForm::ParameterActValueMaskEditChange()
 {
     if (!IsNumberEditor())
         return;
-    actValue = ReadText(ParameterActValueMaskEdit->text(), radix_, *parameter_);
-    if (actValue < minLimit)
-        actValue = minLimit;
-    if (actValue > maxLimit)
-        actValue = maxLimit;
+    const int64_t entered = ReadText(ParameterActValueMaskEdit->text(), radix_, *parameter_);
+    // The arrows go on from the nearest limit.
+    actValue = std::clamp(entered, minLimit, std::max(minLimit, maxLimit));
+    ShowEntryInRange(entered == actValue);
+}
+
+void TTreeConfigParameterForm::ShowEntryInRange(bool inRange)
+{
+    entryInRange_ = inRange;
+    ButtonOK->setEnabled(inRange);
+    QString caption = LangText(Section, "label_para_act_value");
+    if (!inRange)
+        caption += " " + OutOfRange() + " (" + Decimal(minLimit) + " ... " + Decimal(maxLimit) + ")";
+    ParameterActValueLabel->setText(caption);
+    QPalette palette = ParameterActValueMaskEdit->palette();
+    palette.setColor(QPalette::Text, inRange ? this->palette().color(QPalette::Text) : QColor(Qt::red));
+    ParameterActValueMaskEdit->setPalette(palette);
 }
 
 bool TTreeConfigParameterForm::ParameterActValueMaskEditKeyPress(QChar key) const
@@ -460,6 +479,8 @@ void TTreeConfigParameterForm::ParameterActValueComboBoxChange()
 void TTreeConfigParameterForm::showEvent(QShowEvent* event)
 {
     InitFormWithActualLanguageExecute();
+    if (IsNumberEditor() && !entryInRange_)
+        ShowEntryInRange(false);
     QDialog::showEvent(event);
 }
 

@@ -87,6 +87,8 @@ private:
     void ShowEditor(bool edit, bool radixStrip, bool list);
     bool IsNumberEditor() const;
     bool WithinLimits() const { return minLimit <= actValue && actValue <= maxLimit; }
+    // OK, the value caption and the edit's colour after whether the typed number is within limits.
+    void ShowEntryInRange(bool inRange);
 
     TTreeConfigForm* tree_ = nullptr;
     const Parameter* parameter_ = nullptr;
@@ -94,4 +96,7 @@ private:
     Radix radix_ = RadixDec;
     std::string actualText_;
     int64_t actualNumber_ = 0;
+    // The number typed lies within the limits: an entry outside them is marked, never clamped
+    // and written in silence.
+    bool entryInRange_ = true;
 };

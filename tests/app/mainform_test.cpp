@@ -148,7 +148,7 @@ TEST_F(Shell, NoLanguageFileEndsTheProgram)
     std::vector<QString> statuses;
     Start("DXR Configuration Tool", &statuses);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Can not open language file");
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Can not open language file\n"));
     EXPECT_EQ(prompts.messages[0].caption, "ERROR");
     EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     EXPECT_TRUE(MainForm->TerminateRequested());
@@ -156,6 +156,38 @@ TEST_F(Shell, NoLanguageFileEndsTheProgram)
     EXPECT_EQ(statuses.back(), "");
     EXPECT_TRUE(AboutBox->AboutBoxStatusBar->isHidden());
     EXPECT_FALSE(LangTextsExist());
+}
+
+// The whole program entry without a language file: the message names where it looked, and the
+// program ends without entering its loop (a watchdog ends a loop that was entered after all).
+TEST_F(Shell, NoLanguageFileEndsTheProgramEntryAfterItsMessage)
+{
+    testsupport::TempDataRoot empty;
+    bool loopRan = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&loopRan] {
+        loopRan = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(20000);
+    {
+        // The last project stays remembered for the next start.
+        plat::SettingsStore store;
+        store.OpenKey("\\Software\\Velmor\\TQ20ConfigurationTool\\Project", true);
+        store.WriteString("Path", "/plant/line.TQC");
+    }
+    RunApplicationForms("TQ20 Configuration Tool");
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(MainForm, nullptr);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const QString text = prompts.messages[0].text;
+    EXPECT_TRUE(text.startsWith("Can not open language file\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(empty.Path()) + "/language/dct_language*.cfg"))
+        << text.toStdString();
+    plat::SettingsStore store;
+    ASSERT_TRUE(store.OpenKey("\\Software\\Velmor\\TQ20ConfigurationTool\\Project", false));
+    EXPECT_EQ(store.ReadString("Path").value_or(""), "/plant/line.TQC");
 }
 
 TEST_F(Shell, StoredLanguageLoadsAndDamagedOneFallsBack)

@@ -3,6 +3,7 @@
 #include "mscsaveifstream.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
+#include "support/nestedproject.h"
 #include "support/simdevice.h"
 #include "support/tempdir.h"
 
@@ -190,21 +191,7 @@ TEST_F(ProjectTest, BadPayloadsGiveTheirExceptions)
     EXPECT_NO_THROW(read("leading junk " + good));
 }
 
-// A main project whose sub-projects nest levels deep in all, each named "S".
-std::string NestedProjectText(int levels)
-{
-    const std::string empty = "[SINGLE_DEVICE] 00000000\n{\n}\n[MULTINET] 00000000\n{\n}\n"
-                              "[DAISY_CHAIN] 00000000\n{\n}\n";
-    std::string text = "{ 11100000 ffffffff 00010001 00000000 00000000 00000000 \"operator\" 14.Dec.2026 21:05:09 "
-                       "01.00 \"x\" 00000000 \n[MAIN_PROJECT] 00000001\n{\n\"Plant\"\n";
-    text.reserve(static_cast<size_t>(levels) * 110 + text.size());
-    for (int level = 1; level < levels; ++level)
-        text += empty + "[PROJECT] 00000001\n{\n\"S\"\n";
-    text += empty + "[PROJECT] 00000000\n{\n}\n";
-    for (int level = 1; level < levels; ++level)
-        text += "}\n";
-    return text + "}\n} ";
-}
+using testsupport::NestedProjectText;
 
 TEST_F(ProjectTest, SubProjectNestingIsBoundedAtTheReader)
 {
@@ -222,7 +209,7 @@ TEST_F(ProjectTest, SubProjectNestingIsBoundedAtTheReader)
     // One level more, and a 5 MB file of 50,000 levels, are refused as streams, not a crash.
     for (int levels : {DeviceConfigProject::kMaxDepth + 1, 50000}) {
         std::istringstream deeper(NestedProjectText(levels));
-        EXPECT_THROW(AppDXRConfigTool p(deeper), AppProjectBase::EX_InvalidProjectStream) << levels;
+        EXPECT_THROW(AppDXRConfigTool p(deeper), AppProjectBase::EX_ProjectTooDeep) << levels;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cfgbasedevice.h"
 #include "fakeprojectwindow.h"
+#include "langreader.h"
 #include "mscsaveofstream.h"
 #include "posix/paths.h"
 #include "projectcommands.h"
@@ -7,6 +8,7 @@
 #include "qt/imagelist.h"
 #include "qt/settingsstore.h"
 #include "support/filesizelimit.h"
+#include "support/nestedproject.h"
 #include "support/qt/scriptedprompts.h"
 #include "support/simdevice.h"
 #include "support/tempdir.h"
@@ -206,33 +208,87 @@ TEST_F(ProjectCommandsTest, StartUpWithoutSettingFallsBackToDefaultFile)
     EXPECT_EQ(window->fileName, (QDir::currentPath() + "/DEFAULT.DCT").toStdString());
 }
 
-TEST_F(ProjectCommandsTest, BadContainerChangesNothingBadPayloadLeavesNoProject)
+// Every file that cannot be read as a project is named with its reason; the open project and its
+// file name stay as they were, through LoadProject and Open alike.
+TEST_F(ProjectCommandsTest, UnreadableProjectFilesAreNamedWithTheirReasonAndChangeNothing)
 {
+    LangReader language{testsupport::BinDir() + "/language/dct_language_eng.cfg"};
     NewProject();
-    std::string before = window->fileName;
+    ASSERT_TRUE(commands->Save());
+    const AppEditionProject* open = window->project.get();
+    const std::string before = window->fileName;
+    const std::string good = testsupport::ReadFile(before);
+
+    std::filesystem::create_directory(Work("folder.DCT"));
     work.WriteFile("broken.DCT", "not a container");
-    EXPECT_THROW(commands->LoadProject(Work("broken.DCT")), std::exception);
-    EXPECT_NE(window->project, nullptr);
-    EXPECT_EQ(window->fileName, before);
-    EXPECT_TRUE(window->notes.empty());
+    work.WriteFile("truncated.DCT", good.substr(0, good.size() / 2));
+    auto packed = [this](const std::string& name, const std::string& text) {
+        MscSaveOFStream out(Work(name), std::ios::out, 1);
+        out << text;
+    };
+    packed("garbage.DCT", "{ 99 nothing like a project }");
+    const std::string nested = testsupport::NestedProjectText(3);
+    packed("cutbody.DCT", nested.substr(0, nested.size() / 2));
+    packed("deep.DCT", testsupport::NestedProjectText(50000));
+    std::string other = testsupport::NestedProjectText(2);
+    other.replace(other.find("11100000"), 8, "12345678");
+    packed("other.DCT", other);
 
-    // Open swallows the refusal.
-    prompts.AnswerMessage(Answer::No);
-    prompts.AnswerFile(QString::fromStdString(Work("broken.DCT")));
-    commands->Open();
-    EXPECT_NE(window->project, nullptr);
-    EXPECT_TRUE(window->notes.empty());
-
-    {
-        MscSaveOFStream out(Work("garbage.DCT"), std::ios::out, 1);
-        out << "{ 99 nothing like a project }";
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"missing.DCT", "does not exist"},
+        {"folder.DCT", "a folder or a device"},
+        {"broken.DCT", "check sum does not match"},
+        {"truncated.DCT", "check sum does not match"},
+        {"garbage.DCT", "no project of this program"},
+        {"cutbody.DCT", "no readable project"},
+        {"deep.DCT", "more than 64 levels"},
+        {"other.DCT", "no project of this program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompts.messages.clear();
+        EXPECT_FALSE(commands->LoadProject(Work(c.file)));
+        EXPECT_EQ(window->project.get(), open);
+        EXPECT_EQ(window->fileName, before);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const QString text = prompts.messages[0].text;
+        EXPECT_TRUE(text.contains(QString::fromStdString(Work(c.file)))) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_EQ(prompts.messages[0].caption, "Error");
+        EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     }
-    commands->LoadProject(Work("garbage.DCT"));
+    EXPECT_TRUE(window->notes.empty());
+    EXPECT_EQ(window->tree.Count(), 1);
+
+    // Open reports the same and keeps the communication stack as it was.
+    prompts.messages.clear();
+    const int protocols = window->protocols;
+    prompts.AnswerFile(QString::fromStdString(Work("truncated.DCT")));
+    commands->Open();
+    EXPECT_EQ(window->project.get(), open);
+    EXPECT_EQ(window->protocols, protocols);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.contains("truncated.DCT"));
+}
+
+// A damaged last project at start-up is named; the program goes on without a project.
+TEST_F(ProjectCommandsTest, DamagedLastProjectIsReportedAtStartUp)
+{
+    LangReader language{testsupport::BinDir() + "/language/dct_language_de.cfg"};
+    NewProject("DEFAULT", "Plant");
+    const std::string good = testsupport::ReadFile(window->fileName);
+    work.WriteFile("DEFAULT.DCT", good.substr(0, good.size() - 20));
+    Make();
+    commands->LoadLastProject();
     EXPECT_EQ(window->project, nullptr);
     EXPECT_EQ(window->fileName, "");
-    EXPECT_EQ(window->notes, std::vector<std::string>{"error.cannot_open_prj"});
-    EXPECT_EQ(window->tree.Count(), 0);
-    EXPECT_GE(window->released, 1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Die Projektdatei " + QString::fromStdString(Work("DEFAULT.DCT"))))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_TRUE(prompts.messages[0].text.contains("Prüfsumme"));
 }
 
 TEST_F(ProjectCommandsTest, UnsavedQuestionOnNewOpenAndExit)

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -161,4 +162,41 @@ TEST_F(Selection, DeviceBindsGroupUnbindsMissingLayoutMarksTheNode)
     EXPECT_EQ(CurrentConfigManager(), manager);
     EXPECT_TRUE(DeviceActions());
     EXPECT_FALSE(MainForm->ProjectPopupMenuActionListNewSubProject->isEnabled());
+}
+
+// A device whose layout cannot be read says which file or folder and why, once per selection of
+// its node; the device stays in the project and offers no transfer.
+TEST_F(Selection, UnreadableLayoutIsNamedOncePerSelection)
+{
+    MainForm->projectWindow->Project()->AddDevice(PROJECT, "Plant", kDeviceClassReader, 0x640, "Yard", "DXR64V0100");
+    MainForm->projectTreePane->DisplayProjectInTree();
+    const QString layouts = QString::fromStdString(root / "cfg_data");
+    prompts.messages.clear();
+
+    Select("Dock");
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    // The first language file found is the German one.
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("Der Ordner " + layouts + "/dxr61 enthält keine Layoutdatei"))
+        << prompts.messages[0].text.toStdString();
+    EXPECT_TRUE(prompts.messages[0].text.contains("dxr61v*.cfg, DXR61V0203"));
+    EXPECT_EQ(prompts.messages[0].caption, "Fehler");
+    // The same node again, nothing else selected in between, does not ask again.
+    Select("Dock");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    Select("Line");
+    Select("Yard");
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(prompts.messages[1].text.startsWith("Der Layoutordner " + layouts + "/dxr64 dieses Geräts fehlt"))
+        << prompts.messages[1].text.toStdString();
+
+    // Not even the packed container of a layout.
+    std::ofstream(root / "cfg_data/dxr51/DXR51V0301.CFG", std::ios::binary | std::ios::trunc) << "no layout at all";
+    Select("Gate");
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_TRUE(
+        prompts.messages[2].text.startsWith("Die Layoutdatei " + layouts + "/dxr51/DXR51V0301.CFG konnte nicht"))
+        << prompts.messages[2].text.toStdString();
+    EXPECT_FALSE(DeviceActions());
+    EXPECT_EQ(MainForm->ProjectTree->LabelPicture(Row("Gate")), MainForm->ProjectImageList->Image(21));
 }

@@ -7,11 +7,14 @@
 #include "graphicalforms.h"
 #include "qt/treelist.h"
 #include "sampleprojectfixture.h"
+#include "statemarker.h"
+#include "tdxr5xdecodepage.h"
 #include "tdxr5xsensorpage.h"
 #include "tgraphicconfigdxr51form.h"
 #include "ttreeconfigform.h"
 #include "tzeb_cfgnumeric.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -78,4 +81,41 @@ TEST_F(Dxr51InMainWindow, ADeviceWithoutALayoutClosesTheFormOfTheDeviceBefore)
     ASSERT_NE(graphical, nullptr);
     EXPECT_EQ(graphical->OpenForm(), nullptr);
     EXPECT_FALSE(MainForm->ProjectSave->isEnabled());
+}
+
+// Standard values loaded over a data set in error: no tab or panel keeps the old error mark.
+TEST_F(Dxr51InMainWindow, LoadingStandardValuesClearsTheErrorMarksOfTheDataBefore)
+{
+    ClickProjectNode("Gate");
+    ClickTab(MainForm->PageControlTools, MainForm->PageControlGraphikConfiguration);
+    auto* form = qobject_cast<TGraphicConfigDXR51Form*>(MainForm->FindChildForm("GraphicConfigDXR51Form"));
+    ASSERT_NE(form, nullptr);
+    // A debounce time far above its limit.
+    ASSERT_TRUE(LoadFromSimulatedDevice([](std::vector<uint8_t>& memory) {
+        memory[0x1A4] = 0xFF;
+        memory[0x1A5] = 0xFF;
+    }));
+    QTabWidget* tabs = form->GraphicConfigPageControl;
+    auto marked = [&] {
+        std::vector<int> tabsMarked;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (!tabs->tabIcon(i).isNull())
+                tabsMarked.push_back(i);
+        return tabsMarked;
+    };
+    const std::vector<int> before = marked();
+    ASSERT_FALSE(before.empty()) << "the value in error marks its tab";
+    // The user looks at another page than the one in error.
+    ClickTab(tabs, form->Pages().decode->Sheet());
+
+    MainForm->LoadStandardValues->trigger();
+    Settle();
+    EXPECT_TRUE(marked().empty());
+    // The value controls mark themselves; none keeps the old error colour.
+    for (int i = 0; i < tabs->count(); ++i) {
+        ClickTab(tabs, tabs->widget(i));
+        for (QFrame* panel : tabs->widget(i)->findChildren<QFrame*>())
+            EXPECT_NE(PanelColour(panel), TFormHost::Colour(TFormHost::ColourRole::ErrorPanel))
+                << tabs->tabText(i).toStdString() << " " << panel->objectName().toStdString();
+    }
 }

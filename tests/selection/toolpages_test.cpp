@@ -498,12 +498,14 @@ TEST_F(ToolPages, ManualsOpenByModelAndLanguageAndFailuresSayWhy)
     // A model without a manual in German: the suffix alone, not found.
     MainForm->LanguageGermanExecute();
     Select("Hall");
+    // Its missing layout is reported first.
+    prompts.messages.clear();
     MainForm->ProductInfo->trigger();
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text,
-              QString::fromStdString(FillFirstPlaceholder(LangReader::GetText("EXCEPTIONS", "error.cannot_find_file"),
-                                                          ".\\HelpFiles\\_de.pdf")));
-    EXPECT_TRUE(prompts.messages[0].text.contains(".\\HelpFiles\\_de.pdf"));
+    const std::string shown = root / "HelpFiles/_de.pdf";
+    EXPECT_EQ(prompts.messages[0].text, QString::fromStdString(FillFirstPlaceholder(
+                                            LangReader::GetText("EXCEPTIONS", "error.cannot_find_file"), shown)));
+    EXPECT_FALSE(prompts.messages[0].text.contains('\\')) << "paths as this machine writes them";
     EXPECT_EQ(prompts.messages[0].caption, LangText("EXCEPTIONS", "error"));
     EXPECT_EQ(prompts.messages[0].icon, plat::MessageIcon::Error);
     EXPECT_TRUE(opened.empty());
@@ -512,6 +514,7 @@ TEST_F(ToolPages, ManualsOpenByModelAndLanguageAndFailuresSayWhy)
     CopyShipped("HelpFiles");
     MainForm->LanguageEnglishExecute();
     Select("Arch");
+    prompts.messages.resize(1);
     MainForm->ProductInfo->trigger();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].toLocalFile().endsWith("/HelpFiles/DXR70_eng.pdf")) << opened[0].toString().toStdString();
@@ -526,3 +529,50 @@ TEST_F(ToolPages, ManualsOpenByModelAndLanguageAndFailuresSayWhy)
 }
 
 #include "toolpages_test.moc"
+
+// A device lands on its form where it has one, else on its tree, with the keyboard focus there;
+// walking the project tree with the keys keeps the focus in the tree; never in the terminal.
+TEST_F(ToolPages, ADeviceSelectionLandsOnItsFormOrTreeWithTheFocusNeverInTheTerminal)
+{
+    WriteLayout("dxr75/dxr75v5132.cfg", kLayout);
+    MainForm->ProjectTree->setEnabled(true);
+    MainForm->ProjectTree->Expand(0);
+    FakeTerminal* terminal = OpenFakeTerminal();
+    auto* line = new QLineEdit(terminal);
+    line->show();
+    line->setFocus();
+    Settle();
+    ASSERT_EQ(MainForm->focusWidget(), line);
+
+    ClickProjectNode("Gate");
+    EXPECT_EQ(Current(), MainForm->PageControlGraphikConfiguration);
+    QWidget* form = MainForm->FindChildForm("GraphicConfigDXR51Form");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form == MainForm->focusWidget() || form->isAncestorOf(MainForm->focusWidget()));
+
+    // From the Tree page, the keys walk on to the next device: the Tree page stays, and so does the
+    // focus in the project tree.
+    Pick(MainForm->PageControlTreeConfiguration);
+    MainForm->ProjectTree->setFocus();
+    Settle();
+    QTest::keyClick(MainForm->ProjectTree, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(MainForm->currentTreePath, "PlantDoor");
+    EXPECT_EQ(Current(), MainForm->PageControlTreeConfiguration);
+    EXPECT_EQ(MainForm->focusWidget(), MainForm->ProjectTree);
+
+    // A device without a layout lands nowhere, but takes the focus out of the terminal.
+    line->setFocus();
+    MainForm->ProjectTree->SetCaretIndex(Row("Dock"));
+    SelectProjectTreeNode(*MainForm, Row("Dock"), true);
+    Settle();
+    EXPECT_FALSE(terminal->isAncestorOf(MainForm->focusWidget()));
+
+    // A model without a form lands on its tree.
+    line->setFocus();
+    Pick(MainForm->PageControlTerminal);
+    ClickProjectNode("Hall");
+    EXPECT_EQ(Current(), MainForm->PageControlTreeConfiguration);
+    ASSERT_NE(MainForm->TreeView(), nullptr);
+    EXPECT_TRUE(MainForm->TreeView()->isAncestorOf(MainForm->focusWidget()));
+}

@@ -5,8 +5,17 @@
 #include "deviceselection.h"
 #include "graphicalforms.h"
 #include "mainformfixture.h"
+#include "programentry.h"
 #include "qt/treelist.h"
 #include "ttreeconfigform.h"
+#include "ttreeconfigoptionsform.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 
 #include <QHeaderView>
 #include <QTest>
@@ -87,6 +96,57 @@ TEST_F(SampleTree, AStringEndsAtItsFirstNulAndTheColumnWidthIsKept)
     // The user's width comes back with the next tree window.
     ForEachDeviceTree("DXR Configuration Tool", "DEFAULT.DCT",
                       [](TTreeConfigForm& tree) { EXPECT_EQ(tree.ParameterTree->ColumnWidth(0), 333); });
+}
+
+} // namespace
+
+namespace {
+
+// The TQ20 edition with the tree view as the only child window: its menus are in the menu bar, also
+// after the main window was inactive, and Options opens the tree options dialog.
+TEST_F(SampleTree, TheOnlyTreeWindowBringsItsMenusAndTheOptionsDialog)
+{
+    bool checked = false;
+    ForEachDeviceTree("TQ20 Configuration Tool", "DEFAULT.TQC", [&checked](TTreeConfigForm& tree) {
+        if (checked)
+            return;
+        checked = true;
+        for (QMdiSubWindow* sub : MainForm->MdiClient->subWindowList())
+            if (sub->widget() != &tree)
+                sub->close();
+        Settle();
+        ASSERT_EQ(MainForm->MdiClient->subWindowList().size(), 1);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        Settle();
+        MainForm->activateWindow();
+        Settle();
+        const QList<QAction*> bar = MainForm->menuBar()->actions();
+        EXPECT_TRUE(bar.contains(tree.MainMenueParameterTree->menuAction()));
+        EXPECT_TRUE(bar.contains(tree.MainMenueParameter->menuAction()));
+        EXPECT_EQ(tree.MainMenueParameterTree->title(), "&Baum") << "the first language file is the German one";
+        const int at = static_cast<int>(bar.indexOf(tree.MainMenueParameterTree->menuAction()));
+        ASSERT_GE(at, 0);
+        QAction* options = nullptr;
+        for (QAction* a : bar[at]->menu()->actions())
+            if (a->objectName() == "ParameterDisplayOptions")
+                options = a;
+        ASSERT_NE(options, nullptr);
+
+        bool opened = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&opened] {
+            if (QApplication::activeModalWidget() == TreeConfigOptionsForm) {
+                opened = true;
+                TreeConfigOptionsForm->reject();
+            }
+        });
+        poll.start(10);
+        options->trigger();
+        EXPECT_TRUE(opened);
+    });
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/qt/mainwindowfixture.h"
 #include "support/qt/textfit.h"
 #include "tgraphicconfigformbase.h"
+#include "ttreeconfigform.h"
 #include "tzeb_cfgbase.h"
 #include "uifont.h"
 
@@ -300,8 +301,20 @@ protected:
             Settle();
         }
         for (const char* name : {"TerminalForm", "TreeConfigForm"})
-            if (QWidget* window = MainForm->FindChildForm(name))
+            if (QWidget* window = MainForm->FindChildForm(name)) {
                 Collect(*window, QString("%1 (%2)").arg(name, language));
+                if (QString(language) != "de")
+                    continue;
+                const QString stem = QString::fromStdString(testsupport::BinDir()) + "/../firstlook_" +
+                                     FileStem(QString::fromStdString(ApplicationTitle())) + "_" + FileStem(name);
+                window->grab().save(stem + ".png");
+                if (auto* tree = qobject_cast<TTreeConfigForm*>(window)) {
+                    tree->ExpandTreeExecute();
+                    Settle();
+                    window->grab().save(stem + "_expanded.png");
+                    tree->CollapsTreeExecute();
+                }
+            }
         // The program starts maximised; the smallest screen it is made for.
         MainForm->resize(1024, 768);
         Settle();

@@ -93,14 +93,24 @@ TEST_F(ParameterFormTest, NumberInEachRadix)
     EXPECT_EQ(Edit(), "0000000000001010");
 }
 
-TEST_F(ParameterFormTest, TypedValueIsClampedAndCommittedWithItsRadix)
+TEST_F(ParameterFormTest, TypedValueOutsideTheLimitsIsMarkedNotWrittenAndCommittedWithItsRadix)
 {
     Open("BYTEVAL", "10");
     EXPECT_EQ(editor.CurrentRadix(), TTreeConfigParameterForm::RadixDec) << "data specific rows open in dec";
     Type("300");
     EXPECT_EQ(Edit(), "300");
+    // Marked, with the limits, and OK refused: nothing clamped and written in silence.
+    EXPECT_FALSE(editor.ButtonOK->isEnabled());
+    EXPECT_TRUE(editor.ParameterActValueLabel->text().contains("(0 ... 255)"))
+        << editor.ParameterActValueLabel->text().toStdString();
+    editor.Commit();
+    EXPECT_TRUE(entry.calls.empty());
+    // The arrows and a radix switch go on from the nearest limit, shown as it is.
     EXPECT_EQ(editor.actValue, 255);
     editor.hexClick();
+    EXPECT_EQ(Edit(), "FF");
+    EXPECT_TRUE(editor.ButtonOK->isEnabled());
+    EXPECT_FALSE(editor.ParameterActValueLabel->text().contains("255"));
     editor.Commit();
     EXPECT_EQ(entry.calls, std::vector<std::string>{"ALL.BYTEVAL=255!"});
     EXPECT_EQ(tree.rowFormats[size_t(row)], HEX);
@@ -112,6 +122,21 @@ TEST_F(ParameterFormTest, TypedValueIsClampedAndCommittedWithItsRadix)
     editor.ChangeValueControlArrowUpExecute();
     editor.Commit();
     EXPECT_EQ(entry.calls.back(), "ALL.COUNT=3000000001!");
+}
+
+// Return in the value's edit is OK; it does nothing while the
+// entry is outside the limits.
+TEST_F(ParameterFormTest, ReturnIsOk)
+{
+    Open("BYTEVAL", "10");
+    editor.show();
+    Type("300");
+    QTest::keyClick(editor.ParameterActValueMaskEdit, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    Type("20");
+    QTest::keyClick(editor.ParameterActValueMaskEdit, Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
 }
 
 TEST_F(ParameterFormTest, NegativeValuesInOtherRadixesAndUnchangedOk)
