@@ -188,6 +188,12 @@ TEST(AppNewFormTest, ProposesTheEditionsNameAndTakesABrowsedPath)
     EXPECT_TRUE(prompts.fileRequests[0].askOverwrite);
     EXPECT_EQ(prompts.fileRequests[0].filter, "KMV Configuration Tool|*.KCT");
 
+    // Save As runs the same file dialog before any showing, with the toolkit's own caption.
+    TAppNewForm unshown;
+    prompts.AnswerFile(chosen);
+    EXPECT_EQ(unshown.RunSaveDialog("plant.KCT"), chosen);
+    EXPECT_EQ(prompts.fileRequests.back().title, "");
+
     form.hide();
     form.show(); // every showing starts afresh
     EXPECT_EQ(form.AppFileName->text(), "Noname.KCT");
