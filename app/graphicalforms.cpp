@@ -5,10 +5,14 @@
 #include "tgraphicconfigdxr14form.h"
 #include "tgraphicconfigdxr19form.h"
 #include "tgraphicconfigdxr51form.h"
+#include "tgraphicconfigdxr52form.h"
 #include "tgraphicconfigdxr61form.h"
+#include "tgraphicconfigdxr62form.h"
 #include "tgraphicconfigdxr64form.h"
 #include "tgraphicconfigdxr70form.h"
 #include "tgraphicconfigkmvform.h"
+#include "tgraphicconfignx81form.h"
+#include "tgraphicconfignx90form.h"
 #include "tmainform.h"
 
 #include <QLabel>
@@ -109,10 +113,14 @@ void RegisterGraphicalForms()
     static MainFormHost host;
     TFormHost::SetCurrent(&host);
     RegisterDXR51FormClass();
+    RegisterDXR52FormClass();
     RegisterDXR61FormClass();
+    RegisterDXR62FormClass();
     RegisterDXR64FormClass();
     RegisterDXR14FormClass();
     RegisterDXR70FormClass();
+    RegisterNX81FormClass();
+    RegisterNX90FormClass();
     // One class serves the four positioning models, named as the main window knows their forms.
     for (const std::uint16_t code : KMVFormTypeCodes)
         if (std::optional<TKMVFormModel> model = KMVFormModel(code)) {

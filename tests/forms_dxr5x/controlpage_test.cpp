@@ -1,7 +1,8 @@
 // The Control page of a reader with a laser: the reflector activation in both groups and the gate of
-// sensor function 6, on the DXR 61's sample reader.
+// sensor function 6, on the sample readers of the DXR 61 and DXR 62.
 #include "dxr5xcontrollogic.h"
 #include "dxr61models.h"
+#include "dxr62models.h"
 #include "qt/picturewidget.h"
 #include "tdxr5xcontrolpage.h"
 #include "tzeb_cfgbit.h"
@@ -18,7 +19,7 @@ bool HasText(const std::vector<TLogicStroke>& strokes, QPoint at, const char* te
     return false;
 }
 
-class ControlPage : public Dxr61Sample {
+class ControlPage : public Dxr5xModelTest {
 protected:
     TDXR5xControlPage& Page() { return *Pages().control; }
     // The line of an input into its gate, 10 below the top of its box.
@@ -57,7 +58,7 @@ TEST(ControlLogicWithLaser, ReflectorInputsJoinBothGatesAndFunction6GatesTheAuto
         (std::vector<int>{345, 21, 141, 180, 330, 415, 455, 111, 210}));
 }
 
-TEST_F(ControlPage, TheLaserModeTicksBothReflectorBoxesAndTheirInputs)
+TEST_P(ControlPage, TheLaserModeTicksBothReflectorBoxesAndTheirInputs)
 {
     TDXR5xControlPage& page = Page();
     ASSERT_NE(page.ControlActivationAutoreflact, nullptr);
@@ -74,7 +75,7 @@ TEST_F(ControlPage, TheLaserModeTicksBothReflectorBoxesAndTheirInputs)
     EXPECT_FALSE(page.ControlActivationAutoreflact->isEnabled());
 }
 
-TEST_F(ControlPage, Function6DrawsTheGateOfSensorAndAutostart)
+TEST_P(ControlPage, Function6DrawsTheGateOfSensorAndAutostart)
 {
     TDXR5xControlPage& page = Page();
     Set("sensor.sensor0.mode", "1");
@@ -100,4 +101,16 @@ TEST_F(ControlPage, Function6DrawsTheGateOfSensorAndAutostart)
     // Without the autostart the gate has no way into the activation gate.
     SetAndRefresh("control.activation.autostart_after_decode", "0");
     EXPECT_NE(page.ControlImage->Picture().pixelColor(337, autostart - 2), QColor(Qt::black));
+
+    // With the first input not in use the upper input reads 0 instead of 1, the lower one is
+    // unchanged, and nothing enters the activation gate.
+    SetAndRefresh("control.activation.autostart_after_decode", "1");
+    SetAndRefresh("sensor.sensor0.mode", "0");
+    EXPECT_FALSE(page.ControlActivationSensor1->CmpValueActual());
+    const QImage unused = page.ControlActivationSensor1Image->Picture();
+    EXPECT_NE(unused.copy(8, 0, 12, 13), gate.copy(8, 0, 12, 13));
+    EXPECT_EQ(unused.copy(8, 24, 12, 13), gate.copy(8, 24, 12, 13));
+    EXPECT_NE(page.ControlImage->Picture().pixelColor(337, autostart - 2), QColor(Qt::black));
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, ControlPage, ::testing::Values(&Dxr61Model, &Dxr62Model), ModelName);

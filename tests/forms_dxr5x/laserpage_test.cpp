@@ -1,7 +1,8 @@
-// The laser monitor's scale and the Laser page, on the DXR 61's sample reader and on a layout of
-// its own where a maximum is missing.
+// The laser monitor's scale and the Laser page, on the sample readers of the DXR 61 and DXR 62 and on
+// a layout of its own where a maximum is missing.
 #include "dragarrow.h"
 #include "dxr61models.h"
+#include "dxr62models.h"
 #include "laserscale.h"
 #include "qt/picturewidget.h"
 #include "statemarker.h"
@@ -97,7 +98,7 @@ TEST(LaserScale, TheGapKeepsOnRightOfOffButNeverTakesAnArrowOffTheScale)
         EXPECT_EQ(LaserPollingOfMode(mode), polling[mode]) << mode;
 }
 
-class LaserPage : public Dxr61Sample {
+class LaserPage : public Dxr5xModelTest {
 protected:
     TDXR5xLaserPage& Page() { return *Pages().laser; }
     // A drag of the arrow to left, then its release.
@@ -111,7 +112,7 @@ protected:
     }
 };
 
-TEST_F(LaserPage, ArrowsStandAtTheirValuesAndTheReflectorPictureFollows)
+TEST_P(LaserPage, ArrowsStandAtTheirValuesAndTheReflectorPictureFollows)
 {
     TDXR5xLaserPage& page = Page();
     for (const auto& [value, left] :
@@ -131,7 +132,7 @@ TEST_F(LaserPage, ArrowsStandAtTheirValuesAndTheReflectorPictureFollows)
     EXPECT_TRUE(main.TakeChanges().empty());
 }
 
-TEST_F(LaserPage, DraggingCommitsOnReleaseAndKeepsTheGap)
+TEST_P(LaserPage, DraggingCommitsOnReleaseAndKeepsTheGap)
 {
     TDXR5xLaserPage& page = Page();
     Drop(page.Monitor->LaserReflectorPositionArrow, 163);
@@ -162,7 +163,7 @@ TEST_F(LaserPage, DraggingCommitsOnReleaseAndKeepsTheGap)
     EXPECT_TRUE(main.changes.empty());
 }
 
-TEST_F(LaserPage, TypedPositionsKeepFourUnitsWithinTheLimits)
+TEST_P(LaserPage, TypedPositionsKeepFourUnitsWithinTheLimits)
 {
     TDXR5xLaserPage& page = Page();
     SetAndRefresh("laser.normal.off_position", "82");
@@ -185,7 +186,7 @@ TEST_F(LaserPage, TypedPositionsKeepFourUnitsWithinTheLimits)
     EXPECT_EQ(TabImageIndex(page.Sheet()), 0);
 }
 
-TEST_F(LaserPage, TheModeHidesTheReflectorAndShowsThePollingSpeed)
+TEST_P(LaserPage, TheModeHidesTheReflectorAndShowsThePollingSpeed)
 {
     TDXR5xLaserPage& page = Page();
     SetAndRefresh("laser.mode", "1");
@@ -247,3 +248,5 @@ TEST(LaserPageWithoutMaximum, TheArrowStaysAtZeroAndADragGivesZero)
     page.Drag[0]->Release();
     EXPECT_EQ(source.actual.at("LASER.REFLECTOR.ON_POSITION"), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, LaserPage, ::testing::Values(&Dxr61Model, &Dxr62Model), ModelName);

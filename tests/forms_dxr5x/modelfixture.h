@@ -159,3 +159,14 @@ protected:
 private:
     const Dxr5xModel& model_;
 };
+
+// A page's tests run on each reader model that has the page.
+class Dxr5xModelTest : public Dxr5xModelFixture, public ::testing::WithParamInterface<const Dxr5xModel*> {
+protected:
+    Dxr5xModelTest() : Dxr5xModelFixture(*GetParam()) {}
+};
+
+inline std::string ModelName(const ::testing::TestParamInfo<const Dxr5xModel*>& info)
+{
+    return info.param->key;
+}

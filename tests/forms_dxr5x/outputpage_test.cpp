@@ -1,6 +1,8 @@
-// The Output page of a reader with an output channel, on the DXR 61's sample reader: a menu choice
-// goes to the slot whose menu is open, however the menu was opened.
+// The Output page of a reader with an output channel, on the sample readers of the DXR 61 and DXR 62:
+// a menu choice goes to the slot whose menu is open, however the menu was opened; the monitor of a
+// message in one line.
 #include "dxr61models.h"
+#include "dxr62models.h"
 #include "qt/picturewidget.h"
 #include "support/qt/pointerevents.h"
 #include "tdxr5xoutputpage.h"
@@ -14,7 +16,7 @@ namespace {
 
 using Change = testsupport::FakeMainWindow::Change;
 
-class OutputPage : public Dxr61Sample {
+class OutputPage : public Dxr5xModelTest {
 protected:
     TDXR5xOutputPage& Page() { return *Pages().output; }
     // While the slot's menu is open, its entry item (1 to 15) is chosen.
@@ -31,7 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(OutputPage, AChoiceGoesToTheSlotWhoseMenuIsOpen)
+TEST_P(OutputPage, AChoiceGoesToTheSlotWhoseMenuIsOpen)
 {
     TDXR5xOutputPage& page = Page();
     form->GraphicConfigPageControl->setCurrentWidget(page.Sheet());
@@ -51,3 +53,23 @@ TEST_F(OutputPage, AChoiceGoesToTheSlotWhoseMenuIsOpen)
     // The open menu shows its slot's token ticked.
     EXPECT_TRUE(page.SlotButton(4)->menu()->actions()[3]->isChecked());
 }
+
+TEST_P(OutputPage, InOneLineTheMonitorHoldsTheTitleAndEachLabelsTokens)
+{
+    // Two title tokens, one label header and one label footer token, two labels.
+    const std::pair<const char*, const char*> values[] = {
+        {"output.title_header_modes.mode1", "4096"}, {"output.title_header_modes.mode2", "512"},
+        {"output.title_header_modes.mode3", "0"},    {"output.title_header_modes.mode4", "0"},
+        {"output.label_header_modes.mode1", "4096"}, {"output.label_footer_modes.mode1", "8192"},
+        {"output.formatter_modes.label_output", "0"}};
+    for (const auto& [path, value] : values)
+        Set(path, value);
+    for (const char* strip : {"label_header_modes", "label_footer_modes"})
+        for (int mode = 2; mode <= 6; ++mode)
+            Set(std::string("output.") + strip + ".mode" + std::to_string(mode), "0");
+    SetAndRefresh("decode.property.labels_to_decode", "2");
+    SetAndRefresh("output.formatter_modes.message_mode", "1");
+    EXPECT_EQ(Page().OutputMonitorImage->Picture().size(), QSize(355, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, OutputPage, ::testing::Values(&Dxr61Model, &Dxr62Model), ModelName);

@@ -29,7 +29,9 @@ struct Model {
 // A model is added by a line.
 const Model kModels[] = {
     {"DXR51", 0x510, "dxr51/dxr51v0301.cfg", "DXR51V0301"},
+    {"DXR52", 0x520, "dxr52/dxr52v0301.cfg", "DXR52V0301"},
     {"DXR61", 0x610, "dxr61/dxr61v0100.cfg", "DXR61V0100"},
+    {"DXR62", 0x620, "dxr62/dxr62v0100.cfg", "DXR62V0100"},
     {"DXR64", 0x640, "dxr64/dxr64v0100.cfg", "DXR64V0100"},
     {"TQ20SSI", 0x1201, "tq20ssi/tq20ssiv0100.cfg", "TQ-20WNSSIV0100"},
     {"TQ20PB", 0x1202, "tq20pb/tq20pbv0100.cfg", "TQ-20WNPBV0100"},

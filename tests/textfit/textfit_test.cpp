@@ -38,11 +38,7 @@ struct Exception {
     const char* widget; // pattern over the widget's object path
     const char* reason;
 };
-const std::vector<Exception> kExceptions{
-    {"GraphicConfigDXR61Form/GraphicConfigPageControl/qt_tabwidget_tabbar$",
-     "nine tabs in the 560 px page control cannot all stand whole; the form's own issue decides between "
-     "scroll buttons and shorter captions"},
-};
+const std::vector<Exception> kExceptions{};
 
 bool Excepted(const QString& path)
 {

@@ -11,19 +11,25 @@
 #include "tdxr5xsensorpage.h"
 #include "tdxr5xswitchpage.h"
 
+#include "qt/multirowtabs.h"
+
 #include <QTabWidget>
+
+namespace {
+
+const QSize PageControlSize(560, 401);
+
+} // namespace
 
 TDXR5xForm::TDXR5xForm(QWidget* parent, const char* objectName, const char* captionKey)
     : TGraphicConfigFormBase(parent), captionKey_(captionKey)
 {
     setObjectName(QString::fromLatin1(objectName));
     resize(585, 659);
-    GraphicConfigPageControl = new QTabWidget(this);
+    // Where a model's tabs do not fit one row of 560 pixels they wrap onto rows, every caption whole.
+    GraphicConfigPageControl = new plat::MultiRowTabWidget(this);
     GraphicConfigPageControl->setObjectName("GraphicConfigPageControl");
-    GraphicConfigPageControl->resize(560, 401);
-    // Every tab stays in sight, its caption shortened where the row is too narrow.
-    GraphicConfigPageControl->setUsesScrollButtons(false);
-    GraphicConfigPageControl->setElideMode(Qt::ElideRight);
+    GraphicConfigPageControl->resize(PageControlSize);
     GraphicConfigPageControl->setIconSize(QSize(16, 16));
     SetPageControl(GraphicConfigPageControl);
 }
@@ -40,6 +46,9 @@ void TDXR5xForm::InitLanguageExecute(QObject*)
     ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", captionKey_}});
     for (TFormPage* page : pages_.InTabOrder())
         page->InitLanguage();
+    // The pages are laid out below one row of tabs.
+    static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->FitRows(PageControlSize, 1);
+    FormResize();
 }
 
 void TDXR5xForm::InitComponentExecute(QObject*)
@@ -105,9 +114,17 @@ TRefreshTable TDXR5xForm::Sections() const
                                 p.laser->DisplayPageLaserExecute();
                                 p.control->DisplayPageControlExecute();
                             }});
+    // Each output's own path redraws its tab; any other switch path redraws them all.
     sections.push_back({"SWITCH", [&p](const std::string& changed, bool& handled) {
-                            for (TDXR5xSwitchPage* page : p.Switches())
-                                page->RefreshSection(changed, handled);
+                            const std::vector<TDXR5xSwitchPage*> switches = p.Switches();
+                            for (TDXR5xSwitchPage* page : switches)
+                                if (PathContains(changed, ("SWITCH.SWITCH" + std::to_string(page->Output)).c_str())) {
+                                    handled = true;
+                                    page->DisplayPageSwitchExecute(page->Sheet());
+                                }
+                            if (!handled)
+                                for (TDXR5xSwitchPage* page : switches)
+                                    page->DisplayPageSwitchExecute(page->Sheet());
                         }});
     return sections;
 }

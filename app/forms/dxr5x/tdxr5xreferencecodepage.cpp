@@ -67,8 +67,8 @@ std::vector<std::string> PropertyStatePaths()
 } // namespace
 
 TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages,
-                                                 QColor fieldbusColour)
-    : TFormPage(form, "ReferenceCode", QStringLiteral("Reference code")), pages_(pages)
+                                                 QColor fieldbusColour, int switchOutputs)
+    : TFormPage(form, "ReferenceCode", QStringLiteral("Reference code")), SwitchOutputs(switchOutputs), pages_(pages)
 {
     ReferenceCodeGroupBox = Named<QGroupBox>(Sheet(), "ReferenceCodeGroupBox", {10, 6, 532, 299});
     QWidget* box = ReferenceCodeGroupBox;
@@ -148,8 +148,8 @@ TDXR5xReferenceCodePage::TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, c
     Caption(ReferenceCode2CompareLabel, "CONFIGURATION", "reference_code.code2.compare_mode");
     Caption(ReferenceCodeDecodeResultLanel, Section, "gr_cfg_page_ref_code_dec_result");
     Caption(ReferenceCodeProperty, "BUTTONS", "properties");
-    for (plat::PictureWidget* image : {ReferenceCodeSwitch1, ReferenceCodeSwitch2})
-        Caption(image, "CONFIGURATION", "switch.switch0", TCaption::Kind::Hint, "|");
+    Caption(ReferenceCodeSwitch1, "CONFIGURATION", SwitchKey(1), TCaption::Kind::Hint, "|");
+    Caption(ReferenceCodeSwitch2, "CONFIGURATION", SwitchKey(2), TCaption::Kind::Hint, "|");
 }
 
 void TDXR5xReferenceCodePage::InitLanguage()
@@ -305,21 +305,28 @@ void TDXR5xReferenceCodePage::PaintReferenceCodeLogicExecute()
     }
 }
 
-void TDXR5xReferenceCodePage::ShowSwitchPage()
+const char* TDXR5xReferenceCodePage::SwitchKey(int picture) const
+{
+    // With one output both hints name it; the pictures' drawn captions always name two.
+    return picture > 1 && SwitchOutputs > 1 ? "switch.switch1" : "switch.switch0";
+}
+
+void TDXR5xReferenceCodePage::ShowSwitchPage(int output)
 {
     QTabWidget* tabs = Form().PageControl();
-    if (tabs && pages_.switchPage)
-        tabs->setCurrentWidget(pages_.switchPage->Sheet());
+    TDXR5xSwitchPage* page = output > 0 && pages_.switch2 ? pages_.switch2 : pages_.switchPage;
+    if (tabs && page)
+        tabs->setCurrentWidget(page->Sheet());
 }
 
 void TDXR5xReferenceCodePage::ReferenceCodeSwitch1Click()
 {
-    ShowSwitchPage();
+    ShowSwitchPage(0);
 }
 
 void TDXR5xReferenceCodePage::ReferenceCodeSwitch2Click()
 {
-    ShowSwitchPage();
+    ShowSwitchPage(1);
 }
 
 void TDXR5xReferenceCodePage::RefreshSection(const std::string& path, bool&)

@@ -25,8 +25,12 @@ class PictureWidget;
 class TDXR5xReferenceCodePage : public TFormPage {
     Q_OBJECT
 public:
-    // A fieldbus model's colour marks the compare presets, which the fieldbus sets too.
-    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour = QColor());
+    // A fieldbus model's colour marks the compare presets, which the fieldbus sets too. switchOutputs:
+    // the model's switching outputs; the second picture stands for the second.
+    TDXR5xReferenceCodePage(TGraphicConfigFormBase& form, const TDXR5xPages& pages, QColor fieldbusColour = QColor(),
+                            int switchOutputs = 1);
+
+    const int SwitchOutputs;
 
     QGroupBox* ReferenceCodeGroupBox;
     plat::PictureWidget* ReferenceCodeImage;
@@ -64,7 +68,7 @@ public:
     void ChangeReferenceCodeParameterExecute(QComboBox* sender);
     // The info length that follows a reference code's information; sender is its info control.
     virtual void SetRefCodeInfoLegthExecute(TZEB_CfgBase* sender);
-    // Both switch pictures lead to the switch page.
+    // Each switch picture leads to its output's page, with one output both to the one.
     void ReferenceCodeSwitch1Click();
     void ReferenceCodeSwitch2Click();
 
@@ -80,5 +84,7 @@ protected:
 private:
     // 1 or 2 for the two compare combos, else 0.
     int CodeOf(const QComboBox* compare) const;
-    void ShowSwitchPage();
+    void ShowSwitchPage(int output);
+    // The hint key of switch picture 1 or 2.
+    const char* SwitchKey(int picture) const;
 };

@@ -284,15 +284,16 @@ void TDXR5xSensorPage::ShowSelections()
         const int value = ActualNumber(*parameter);
         const bool byValue = !mode && !Model.functionValues.empty();
         const int index = byValue ? EntryOfValue(value) : value;
+        const QList<QAction*> items = menu->actions();
+        const bool offered = index >= 0 && index < items.size();
         if (!byValue)
-            button->SetImageIndex(index);
+            button->SetImageIndex(offered || Model.picturesBeyondMenu ? index : -1);
         ShowMarker(GetParameterTreeState(FindParameterByPath(parameter->GetFullName())),
                    mode ? input.ModeErrorPanel : input.FunctionErrorPanel);
-        const QList<QAction*> items = menu->actions();
         for (QAction* item : items)
             item->setChecked(false);
         // A value the menu does not offer keeps the hint, and with values also the picture.
-        if (index >= 0 && index < items.size()) {
+        if (offered) {
             items[index]->setChecked(true);
             SetCaption(button, items[index]->text(), TCaption::Kind::Hint);
             if (byValue)

@@ -78,6 +78,9 @@ struct TSensorPageModel {
     QColor selectorColour;
     // The function marker keeps its design look (error) until the first display marks it.
     bool functionMarkerUntilShown = false;
+    // A value that the menu does not offer still shows its picture (where the list has one); else
+    // such a value shows none.
+    bool picturesBeyondMenu = true;
 };
 
 // The widgets of one input; those of input n + 1 are named "Sensor<n + 1>...", as the first one's

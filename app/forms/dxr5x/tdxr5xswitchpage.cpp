@@ -183,7 +183,8 @@ TDXR5xSwitchPage::TDXR5xSwitchPage(TGraphicConfigFormBase& form, const TDXR5xPag
     Switch1SignalInvert->SetCmpLabelPosition(lpRight);
     Switch1SignalInvert->SetCmpComponentSize(19);
     Switch1SignalInvert->SetCmpComponentHeight(19);
-    Switch1SignalInvert->SetCmpLabelSize(60);
+    // Room for the longest caption in the three languages.
+    Switch1SignalInvert->SetCmpLabelSize(120);
     Switch1SignalInvert->move(186, 75);
     const auto pulse = [&](const char* name, int top, int labelSize) {
         auto* control = Named<TZEB_CfgNumeric>(box, Name(name));
@@ -549,15 +550,4 @@ void TDXR5xSwitchPage::PaintSwitchPulseDelayExecute(QObject* sender)
     canvas.LineTo(xl, y0 + 2);
     canvas.LineTo(centre, y0 + 2);
     canvas.LineTo(centre, y0 + 4);
-}
-
-void TDXR5xSwitchPage::RefreshSection(const std::string& path, bool& handled)
-{
-    const std::string key = "SWITCH.SWITCH" + std::to_string(Output);
-    if (PathContains(path, key.c_str())) {
-        handled = true;
-        DisplayPageSwitchExecute(Sheet());
-    }
-    if (!handled)
-        DisplayPageSwitchExecute(Sheet());
 }

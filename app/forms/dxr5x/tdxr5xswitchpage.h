@@ -141,9 +141,6 @@ public:
     // The pulse-delay arrow's picture and leader on the logic picture (sender).
     void PaintSwitchPulseDelayExecute(QObject* sender);
 
-    // What a changed path below "SWITCH" redraws.
-    void RefreshSection(const std::string& path, bool& handled);
-
 protected:
     // Pointer moves over a list show the palette.
     bool eventFilter(QObject* watched, QEvent* event) override;

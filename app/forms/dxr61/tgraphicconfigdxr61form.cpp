@@ -21,7 +21,9 @@ TGraphicConfigDXR61Form::TGraphicConfigDXR61Form(QWidget* parent, const TDXR5xPa
     pages_.referenceCode = F::Create(factory.referenceCode, *this, pages_);
     pages_.sensor = F::Create(factory.sensor, *this, pages_, TSensorPageModel{1, 2, 7});
     pages_.laser = F::Create(factory.laser, *this, pages_);
-    pages_.switchPage = F::Create(factory.switchPage, *this, pages_);
+    TSwitchPageModel switchModel;
+    switchModel.tabCaptionKey = "switch";
+    pages_.switchPage = F::Create(factory.switchPage, *this, pages_, 0, switchModel);
     PagesMade();
 }
 
