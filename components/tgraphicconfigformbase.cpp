@@ -138,11 +138,13 @@ void TGraphicConfigFormBase::ChangeCheckboxStateExecute(QCheckBox* sender)
     const VlCfgConfigLayout::Parameter* parameter = ParameterTag(sender);
     if (!sender || !parameter)
         return;
-    sender->setEnabled(false);
+    // The box gets back the enabled state it had, also when the commit fails.
     struct Enable {
         QCheckBox* box;
-        ~Enable() { box->setEnabled(true); }
-    } enable{sender};
+        bool enabled;
+        ~Enable() { box->setEnabled(enabled); }
+    } enable{sender, sender->isEnabled()};
+    sender->setEnabled(false);
     if (!CfgValueSource::Current().Exists())
         throw MscSingleInstanceExceptions::EX_InstanceNotExists("VlCfgConfigManager");
     if (!initialising_)

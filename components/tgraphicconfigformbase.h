@@ -45,8 +45,8 @@ public:
 
     // The change handler of the bound controls.
     void ComponentChangeActualValueExecute(TZEB_CfgBase* sender);
-    // Plain controls carrying their parameter as tag. The check box is disabled while it writes;
-    // without a configuration manager the failure leaves (the box enabled again).
+    // Plain controls carrying their parameter as tag. The check box is disabled while it writes and
+    // then gets back the enabled state it had; without a configuration manager the failure leaves.
     void ChangeCheckboxStateExecute(QCheckBox* sender);
     void ChangeCharacterComboBoxExecute(QComboBox* sender);
 
