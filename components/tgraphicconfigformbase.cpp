@@ -1,5 +1,7 @@
 #include "tgraphicconfigformbase.h"
 
+#include "tformpage.h"
+
 #include "devicegraphicalconfigurationmanager.h"
 #include "formbindings.h"
 #include "formhost.h"
@@ -79,6 +81,24 @@ void TGraphicConfigFormBase::FormShow()
     }
     FormResize();
     InitExecute(nullptr);
+}
+
+void TGraphicConfigFormBase::InitLanguageExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitLanguage();
+}
+
+void TGraphicConfigFormBase::InitComponentExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitComponent();
+}
+
+void TGraphicConfigFormBase::InitComponentWidthParametersExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitComponentWidthParameters();
 }
 
 void TGraphicConfigFormBase::FormResize()
