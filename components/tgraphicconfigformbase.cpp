@@ -1,5 +1,7 @@
 #include "tgraphicconfigformbase.h"
 
+#include "tformpage.h"
+
 #include "devicegraphicalconfigurationmanager.h"
 #include "formbindings.h"
 #include "formhost.h"
@@ -81,6 +83,24 @@ void TGraphicConfigFormBase::FormShow()
     InitExecute(nullptr);
 }
 
+void TGraphicConfigFormBase::InitLanguageExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitLanguage();
+}
+
+void TGraphicConfigFormBase::InitComponentExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitComponent();
+}
+
+void TGraphicConfigFormBase::InitComponentWidthParametersExecute(QObject*)
+{
+    for (TFormPage* page : PageList())
+        page->InitComponentWidthParameters();
+}
+
 void TGraphicConfigFormBase::FormResize()
 {
     if (resizing_)
@@ -138,11 +158,13 @@ void TGraphicConfigFormBase::ChangeCheckboxStateExecute(QCheckBox* sender)
     const VlCfgConfigLayout::Parameter* parameter = ParameterTag(sender);
     if (!sender || !parameter)
         return;
-    sender->setEnabled(false);
+    // The box gets back the enabled state it had, also when the commit fails.
     struct Enable {
         QCheckBox* box;
-        ~Enable() { box->setEnabled(true); }
-    } enable{sender};
+        bool enabled;
+        ~Enable() { box->setEnabled(enabled); }
+    } enable{sender, sender->isEnabled()};
+    sender->setEnabled(false);
     if (!CfgValueSource::Current().Exists())
         throw MscSingleInstanceExceptions::EX_InstanceNotExists("VlCfgConfigManager");
     if (!initialising_)

@@ -11,10 +11,12 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QTabWidget;
+class TFormPage;
 class TZEB_CfgBase;
 
 class TGraphicConfigFormBase : public QWidget {
@@ -27,6 +29,9 @@ public:
     virtual void InitExecute(QObject* sender);
     // Redraws the pages and controls that the upper-case dotted path touches, nothing else.
     virtual void RefreshPagesForChangedParameter(std::string path) = 0;
+    // The pages in tab order, for a form built of pages: the first three steps run over them unless
+    // the form says otherwise.
+    virtual std::vector<TFormPage*> PageList() const { return {}; }
     // Closes the form's MDI window (or the form itself outside one); it then frees itself.
     void CloseForm();
 
@@ -45,8 +50,8 @@ public:
 
     // The change handler of the bound controls.
     void ComponentChangeActualValueExecute(TZEB_CfgBase* sender);
-    // Plain controls carrying their parameter as tag. The check box is disabled while it writes;
-    // without a configuration manager the failure leaves (the box enabled again).
+    // Plain controls carrying their parameter as tag. The check box is disabled while it writes and
+    // then gets back the enabled state it had; without a configuration manager the failure leaves.
     void ChangeCheckboxStateExecute(QCheckBox* sender);
     void ChangeCharacterComboBoxExecute(QComboBox* sender);
 
@@ -55,9 +60,9 @@ public:
     static constexpr int FreeWidthMargin = 12;
 
 protected:
-    virtual void InitLanguageExecute(QObject* sender) { (void)sender; }
-    virtual void InitComponentExecute(QObject* sender) { (void)sender; }
-    virtual void InitComponentWidthParametersExecute(QObject* sender) { (void)sender; }
+    virtual void InitLanguageExecute(QObject* sender);
+    virtual void InitComponentExecute(QObject* sender);
+    virtual void InitComponentWidthParametersExecute(QObject* sender);
     virtual void RefreshAndDisplayGUIWithGivenParameterExecute(QObject* sender) { (void)sender; }
 
     // The page control that FormResize centres; its tabs keep their captions whole where there is room.

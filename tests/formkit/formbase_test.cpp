@@ -136,6 +136,12 @@ TEST_F(FormBaseTest, ChangesReachTheEntryOnlyFromWritingBoundControlsAndTaggedBo
     form.ChangeCharacterComboBoxExecute(&combo);
     EXPECT_EQ(main.TakeChanges(), (std::vector<Change>{{"GROUP.FLAG", "1", true}, {"GROUP.VALUE", "2", true}}));
     EXPECT_TRUE(box.isEnabled());
+    // A disabled box that a display changed stays disabled.
+    box.setEnabled(false);
+    form.ChangeCheckboxStateExecute(&box);
+    EXPECT_FALSE(box.isEnabled());
+    main.TakeChanges();
+    box.setEnabled(true);
 
     source.exists = false;
     EXPECT_ANY_THROW(form.ChangeCheckboxStateExecute(&box));

@@ -59,26 +59,13 @@ std::vector<TFormPage*> TDXR14FamilyForm::PageList() const
     return list;
 }
 
-void TDXR14FamilyForm::InitLanguageExecute(QObject*)
+void TDXR14FamilyForm::InitLanguageExecute(QObject* sender)
 {
     ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", model_.titleKey}});
-    for (TFormPage* page : PageList())
-        page->InitLanguage();
+    TGraphicConfigFormBase::InitLanguageExecute(sender);
     // The pages are laid out below one row of tabs.
     static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->FitRows(PageControlSize, 1);
     FormResize();
-}
-
-void TDXR14FamilyForm::InitComponentExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponent();
-}
-
-void TDXR14FamilyForm::InitComponentWidthParametersExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponentWidthParameters();
 }
 
 void TDXR14FamilyForm::RefreshAndDisplayGUIWithGivenParameterExecute(QObject*)

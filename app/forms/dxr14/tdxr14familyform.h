@@ -32,7 +32,7 @@ public:
     QTabWidget* GraphicConfigPageControl;
     const TDXR14Pages& Pages() const { return pages_; }
     // The pages in tab order; a page the model lacks is not among them.
-    std::vector<TFormPage*> PageList() const;
+    std::vector<TFormPage*> PageList() const override;
 
     void RefreshPagesForChangedParameter(std::string path) override;
 
@@ -40,8 +40,6 @@ protected:
     TDXR14FamilyForm(const TDXR14FormModel& model, QWidget* parent);
 
     void InitLanguageExecute(QObject* sender) override;
-    void InitComponentExecute(QObject* sender) override;
-    void InitComponentWidthParametersExecute(QObject* sender) override;
     void RefreshAndDisplayGUIWithGivenParameterExecute(QObject* sender) override;
 
 private:

@@ -61,13 +61,12 @@ std::vector<TFormPage*> TGraphicConfigDXR19Form::PageList() const
             p.referenceCode, p.limits, p.switchPage, p.sensor, p.oscilatedMirror};
 }
 
-void TGraphicConfigDXR19Form::InitLanguageExecute(QObject*)
+void TGraphicConfigDXR19Form::InitLanguageExecute(QObject* sender)
 {
     if (pages_.typeCode == DXR19TypeCode || pages_.typeCode == DXR19QAVTypeCode)
         ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW",
                         pages_.Qav() ? "gr_cfg_window_dxr_19_qav_name" : "gr_cfg_window_dxr_19_name"}});
-    for (TFormPage* page : PageList())
-        page->InitLanguage();
+    TGraphicConfigFormBase::InitLanguageExecute(sender);
     // The pages keep their room when the captions of a language need a third row of tabs.
     static_cast<plat::MultiRowTabWidget*>(GraphicConfigPageControl)->FitRows(PageControlSize, 2);
     FormResize();

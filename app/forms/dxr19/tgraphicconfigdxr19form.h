@@ -25,7 +25,7 @@ public:
     const TDXR19Pages& Pages() const { return pages_; }
     std::uint16_t TypeCode() const { return pages_.typeCode; }
     // The pages in tab order.
-    std::vector<TFormPage*> PageList() const;
+    std::vector<TFormPage*> PageList() const override;
 
     void RefreshPagesForChangedParameter(std::string path) override;
 

@@ -57,23 +57,10 @@ std::vector<TFormPage*> TGraphicConfigNX81Form::PageList() const
     return {Communication, DeviceCommunication};
 }
 
-void TGraphicConfigNX81Form::InitLanguageExecute(QObject*)
+void TGraphicConfigNX81Form::InitLanguageExecute(QObject* sender)
 {
     ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", "gr_cfg_window_nx_81_name"}});
-    for (TFormPage* page : PageList())
-        page->InitLanguage();
-}
-
-void TGraphicConfigNX81Form::InitComponentExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponent();
-}
-
-void TGraphicConfigNX81Form::InitComponentWidthParametersExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponentWidthParameters();
+    TGraphicConfigFormBase::InitLanguageExecute(sender);
 }
 
 void TGraphicConfigNX81Form::RefreshAndDisplayGUIWithGivenParameterExecute(QObject*)

@@ -26,14 +26,12 @@ public:
     // SERIAL_0 and SERIAL_1.
     TDXR14CommunicationPage* Communication;
     TDXR14CommunicationPage* DeviceCommunication;
-    std::vector<TFormPage*> PageList() const;
+    std::vector<TFormPage*> PageList() const override;
 
     void RefreshPagesForChangedParameter(std::string path) override;
 
 protected:
     void InitLanguageExecute(QObject* sender) override;
-    void InitComponentExecute(QObject* sender) override;
-    void InitComponentWidthParametersExecute(QObject* sender) override;
     void RefreshAndDisplayGUIWithGivenParameterExecute(QObject* sender) override;
 };
 

@@ -37,23 +37,10 @@ std::vector<TFormPage*> TGraphicConfigNX90Form::PageList() const
     return {Communication, MultiNetMaster};
 }
 
-void TGraphicConfigNX90Form::InitLanguageExecute(QObject*)
+void TGraphicConfigNX90Form::InitLanguageExecute(QObject* sender)
 {
     ApplyCaptions({{this, "GR_CFG_MAIN_WINDOW", "gr_cfg_window_nx_90_name"}});
-    for (TFormPage* page : PageList())
-        page->InitLanguage();
-}
-
-void TGraphicConfigNX90Form::InitComponentExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponent();
-}
-
-void TGraphicConfigNX90Form::InitComponentWidthParametersExecute(QObject*)
-{
-    for (TFormPage* page : PageList())
-        page->InitComponentWidthParameters();
+    TGraphicConfigFormBase::InitLanguageExecute(sender);
 }
 
 void TGraphicConfigNX90Form::RefreshAndDisplayGUIWithGivenParameterExecute(QObject*)

@@ -26,14 +26,12 @@ public:
     QTabWidget* GraphicConfigPageControl;
     TDXR14CommunicationPage* Communication;
     TNX90MultinetMasterPage* MultiNetMaster;
-    std::vector<TFormPage*> PageList() const;
+    std::vector<TFormPage*> PageList() const override;
 
     void RefreshPagesForChangedParameter(std::string path) override;
 
 protected:
     void InitLanguageExecute(QObject* sender) override;
-    void InitComponentExecute(QObject* sender) override;
-    void InitComponentWidthParametersExecute(QObject* sender) override;
     void RefreshAndDisplayGUIWithGivenParameterExecute(QObject* sender) override;
 };
 
