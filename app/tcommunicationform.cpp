@@ -306,6 +306,10 @@ void TKommunicationDialogForm::ShowOptions(const CommunicationOptions& o)
     QStringList free;
     for (const std::string& port : o.freePorts)
         free << Latin(port);
+    // A stored port that cannot be opened now stays in view (and so is kept on OK): the list box
+    // could not show it as text.
+    if (!o.port.empty() && !free.contains(Latin(o.port)))
+        free << Latin(o.port);
     QStringList listed;
     for (int i = 0; i < SerialDeviceSelected->count(); ++i)
         listed << SerialDeviceSelected->itemText(i);

@@ -24,7 +24,7 @@ constexpr Row kRows[] = {
     {20, {kInit, "b_error_init_bad_record_type"}},
     {21, {kInit, "b_error_init_unknow_dxr_type"}},
     {22, {kInit, "b_error_init_cannot_open_kernel_file"}},
-    {23, {kInit, "b_error_init_cannot_open_file"}},
+    {kBootResultCannotOpenApplication, {kInit, "b_error_init_cannot_open_file"}},
     {24, {kInit, "b_error_init_cannot_open_config_file"}},
     {25, {kInit, "b_error_init_cannot_open_eraze_file"}},
     {26, {kInit, "b_error_init_cannot_open_write_file"}},

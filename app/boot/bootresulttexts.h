@@ -9,5 +9,8 @@ struct BootResultText {
     const char* message;
 };
 
+// The application file could not be opened (also when none was chosen).
+constexpr uint8_t kBootResultCannotOpenApplication = 23;
+
 // Every code has a text; codes without one of their own give "b_error_init_unknow_error".
 BootResultText BootResultTextOf(uint8_t code);

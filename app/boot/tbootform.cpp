@@ -743,7 +743,9 @@ void TBootForm::FillBootDataSet()
     BeginBootBufferInit();
     const uint8_t result = RunCall([bootClass, serial, data] { return InitBootBuffer(bootClass, serial, data); });
     deleted_ = false;
-    EndBootBufferInit(result);
+    // Before a file was chosen, that none can be opened is no news: Boot simply stays off.
+    const bool noFileYet = data.ApplicationPath[0] == '\0';
+    EndBootBufferInit(result, !(noFileYet && result == kBootResultCannotOpenApplication));
     AfterLibraryCall();
 }
 
@@ -785,12 +787,12 @@ void TBootForm::BeginBootBufferInit()
     update();
 }
 
-void TBootForm::EndBootBufferInit(uint8_t result)
+void TBootForm::EndBootBufferInit(uint8_t result, bool report)
 {
     BootStateProgressBar->setValue(0);
     BootStateLine->clear();
     bootReady_ = result == 0;
-    if (result != 0)
+    if (result != 0 && report)
         ShowBootError(result,
                       imageErrorLine_ != 0
                           ? LangText(kBoot, "b_error_init_image_line").arg(Latin1(imageErrorPath_)).arg(imageErrorLine_)

@@ -163,7 +163,7 @@ private:
     void BuildExtendedOptions();
     void BuildFlashData();
     void BeginBootBufferInit();
-    void EndBootBufferInit(uint8_t result);
+    void EndBootBufferInit(uint8_t result, bool report);
     void BeginBootRun();
     void EvaluateBootResult(uint8_t result);
     uint8_t RunCall(const std::function<uint8_t()>& call);

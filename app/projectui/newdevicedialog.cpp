@@ -12,6 +12,7 @@
 #include "langtext.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,8 +35,13 @@ NewDeviceDialog::NewDeviceDialog(QWidget* parent) : TDialogBase(parent)
     ButtonCancel = buttons.cancel;
     ButtonHelp = buttons.help;
     ButtonOK->setEnabled(false);
+    VersionNote = new QLabel(this);
+    VersionNote->setObjectName("VersionNote");
+    VersionNote->setWordWrap(true);
+    VersionNote->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(NewDeviceNameTypeGroupBox);
+    layout->addWidget(VersionNote);
     layout->addLayout(buttons.row);
 }
 
@@ -92,20 +98,45 @@ QStringList DeviceVersions(const char* pattern)
     return versions;
 }
 
-bool FillVersionList(QComboBox* list, const char* pattern)
+bool NewDeviceDialog::FillVersions(QComboBox* list, const char* pattern)
 {
     list->clear();
-    if (!pattern)
-        return false;
-    try {
-        list->addItems(DeviceVersions(pattern));
-    } catch (const std::exception&) {
+    if (!pattern) {
+        HideVersionNote();
         return false;
     }
-    if (list->count() == 0)
+    const std::string spec(pattern);
+    const std::string::size_type cut = spec.find_last_of('\\');
+    const QString folder = QString::fromStdString(plat::ResolvePath(spec.substr(0, cut)));
+    const QString files = QString::fromStdString(spec.substr(cut + 1));
+    const char* why = nullptr;
+    try {
+        list->addItems(DeviceVersions(pattern));
+        if (list->count() == 0)
+            why = QFileInfo(folder).isDir() ? "label_dev_no_version_file" : "label_dev_no_version_folder";
+    } catch (const std::exception&) {
+        list->clear();
+        why = "label_dev_version_search_failed";
+    }
+    if (why) {
+        VersionNote->setText(LangText("DEVICE_NEW", why).arg(folder, files));
+        VersionNote->show();
+        // Grow with the note instead of squeezing the lists.
+        adjustSize();
         return false;
+    }
+    HideVersionNote();
     list->setCurrentIndex(0);
     return true;
+}
+
+void NewDeviceDialog::HideVersionNote()
+{
+    if (VersionNote->isHidden())
+        return;
+    VersionNote->hide();
+    VersionNote->clear();
+    adjustSize();
 }
 
 std::unique_ptr<NewDeviceDialog> MakeNewDeviceDialog(int edition, QWidget* parent)

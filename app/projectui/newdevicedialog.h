@@ -39,6 +39,8 @@ public:
     QPushButton* ButtonOK;
     QPushButton* ButtonCancel;
     QPushButton* ButtonHelp;
+    // Says why the shown version list is empty; hidden while it has entries.
+    QLabel* VersionNote;
 
 protected:
     // A group of a model list and its version list, hidden or not.
@@ -55,6 +57,11 @@ protected:
     // Caption, name label and buttons.
     void SetCommonTexts();
     void showEvent(QShowEvent* event) override;
+    // Fills a version list from a pattern (none for null) and says in VersionNote why it stays
+    // empty; false then, or when the search failed.
+    bool FillVersions(QComboBox* list, const char* pattern);
+    // No version list to show (no kind chosen yet): no note either.
+    void HideVersionNote();
 
     QFormLayout* nameForm_;
 };
@@ -62,9 +69,6 @@ protected:
 // The versions a search pattern such as ".\parastd\dxr51\DXR51V*.std" finds: each file name up to
 // its ".std", in either letter case. Throws when the folder cannot be searched.
 QStringList DeviceVersions(const char* pattern);
-
-// Fills a version list from a pattern (none for null); false when it stays empty or the search failed.
-bool FillVersionList(QComboBox* list, const char* pattern);
 
 // The new-device dialog of the edition: reader (1), positioning (2) or TQ20 (3).
 std::unique_ptr<NewDeviceDialog> MakeNewDeviceDialog(int edition, QWidget* parent);

@@ -118,7 +118,8 @@ std::optional<QString> TAppNewForm::RunSaveDialog(const QString& fileName)
 {
     const ProjectEdition& e = ProjectEditionOf(edition_);
     plat::FileDialogRequest request;
-    request.title = windowTitle();
+    // No title of its own: the toolkit's "Save As", in the current language. The dialog's caption
+    // named the new project only, and before any showing it was still the untranslated key.
     request.filter = QString::fromLatin1(e.filter);
     request.defaultSuffix = QString::fromLatin1(e.defaultSuffix);
     request.fileName = fileName;

@@ -126,6 +126,7 @@ void TNewDeviceForm::FormShow()
     NewDeviceNXType->setCurrentIndex(0);
     NewDeviceDXRGroupBox->hide();
     NewDeviceDXRType->setCurrentIndex(0);
+    HideVersionNote();
     const char* section = "DEVICE_NEW";
     SetCommonTexts();
     NewDeviceTypeLabel->setText(LangText(section, "label_dev_type"));
@@ -178,10 +179,11 @@ void TNewDeviceForm::GetDeviceVersionFilesExecute()
         pattern = NXPattern(NewDeviceNXType->currentIndex());
     }
     if (!list) {
+        HideVersionNote();
         ButtonOK->setEnabled(false);
         return;
     }
-    bool found = FillVersionList(list, pattern);
+    bool found = FillVersions(list, pattern);
     ButtonOK->setEnabled(found && !NewDeviceName->text().isEmpty());
 }
 

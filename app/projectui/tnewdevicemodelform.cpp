@@ -49,7 +49,8 @@ void TNewDeviceModelForm::NewDeviceNameChange()
     bool named = !NewDeviceName->text().isEmpty();
     ModelType->setEnabled(named);
     ModelVersion->setEnabled(named);
-    ButtonOK->setEnabled(named);
+    // Without a version there is nothing to create: the note says why.
+    ButtonOK->setEnabled(named && ModelVersion->count() > 0);
 }
 
 void TNewDeviceModelForm::NewDeviceModelTypeChange()
@@ -62,7 +63,7 @@ void TNewDeviceModelForm::GetDeviceVersionFilesExecute()
 {
     int index = ModelType->currentIndex();
     const char* pattern = index >= 0 && index < family_.count ? family_.models[index].pattern : nullptr;
-    bool found = FillVersionList(ModelVersion, pattern);
+    bool found = FillVersions(ModelVersion, pattern);
     ButtonOK->setEnabled(found && !NewDeviceName->text().isEmpty());
 }
 

@@ -157,7 +157,7 @@ protected:
     {
         prompts_.AnswerFile(QString::fromStdString(ImageFile()));
         form.CommunicationOptionsAppFileButtoClick();
-        // What the first fill without an image said is not the run's.
+        // Only what the run says counts.
         prompts_.messages.clear();
     }
     QColor MapPixel(TBootForm& form, int x, int y) const
@@ -205,6 +205,27 @@ TEST_F(BootFormTest, FirstShowWritesTheDefaultsAndTakesTheDevicesType)
     EXPECT_EQ(none.BootAODeviceType->currentIndex(), -1);
     EXPECT_TRUE(prompts_.Asked("b_error_init_unknow_dxr_type"));
     EXPECT_FALSE(none.BootPerformBoot->isEnabled());
+}
+
+// No file chosen yet is no error; a chosen or stored file that cannot be opened is one.
+TEST_F(BootFormTest, OnlyAChosenApplicationFileThatCannotBeOpenedIsReported)
+{
+    Device();
+    TBootForm form(host_);
+    Open(form);
+    EXPECT_TRUE(prompts_.messages.empty()) << prompts_.messages.front().text.toStdString();
+    EXPECT_FALSE(form.BootPerformBoot->isEnabled());
+
+    prompts_.AnswerFile(QString::fromStdString(files_ / "gone.mot"));
+    form.CommunicationOptionsAppFileButtoClick();
+    EXPECT_TRUE(prompts_.Asked("b_error_init_cannot_open_file"));
+    EXPECT_FALSE(form.BootPerformBoot->isEnabled());
+    form.close();
+
+    prompts_.messages.clear();
+    TBootForm again(host_);
+    Open(again);
+    EXPECT_TRUE(prompts_.Asked("b_error_init_cannot_open_file"));
 }
 
 TEST_F(BootFormTest, StoredSettingsComeBackAndCloseStoresThem)

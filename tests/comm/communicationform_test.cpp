@@ -276,4 +276,35 @@ TEST_F(CommDialog, DeviceVariantKeepsTheDevicesBaudRateWhenTheListHasNone)
     MainForm->ProjectSave->setEnabled(false);
 }
 
+// A stored port that cannot be opened now (absent, or held elsewhere) is shown and kept, for the
+// application and for a device.
+TEST_F(CommDialog, AStoredPortThatCannotBeOpenedIsShownAndKept)
+{
+    if (plat::PortExists(3))
+        GTEST_SKIP() << "COM3 exists on this machine";
+    testsupport::SimDevice spare;
+    spare.BindCom(9);
+    const std::string key = "\\Software\\Velmor\\TQ20ConfigurationTool\\Communication\\SerialDevice";
+    Put(key, "ID", 3);
+    Start();
+    Show(0, [](TKommunicationDialogForm& d) {
+        EXPECT_EQ(d.SerialDeviceSelected->currentText(), "COM3");
+        EXPECT_GE(d.SerialDeviceSelected->findText("COM9"), 0);
+        EXPECT_TRUE(d.ButtonOK->isEnabled());
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(Get(key, "ID"), 3);
+
+    CfgBaseDevice* cfg = SelectTheProjectsDevice();
+    ASSERT_NE(cfg, nullptr);
+    cfg->SetChannelSettings("{ 3, 9600, 0, 1, 8, 0, 0 }");
+    Show(1, [](TKommunicationDialogForm& d) {
+        EXPECT_EQ(d.SerialDeviceSelected->currentText(), "COM3");
+        d.SerialDeviceBaudrate->setCurrentText("19200");
+        d.ButtonOK->click();
+    });
+    EXPECT_EQ(cfg->GetChannelSettings(), "{ 3, 4b00, 0, 1, 8, 0, 0 }");
+    MainForm->ProjectSave->setEnabled(false);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "appeditionproject.h"
 #include "deviceconfigproject.h"
+#include "langreader.h"
 #include "qt/treelist.h"
 #include "support/qt/scriptedprompts.h"
 #include "support/tempdir.h"
@@ -95,16 +96,6 @@ TEST(NewDeviceDialogTest, PositioningAndTq20DialogsFillAtOnce)
     testsupport::TempDataRoot root;
     root.WriteFile("parastd/tq20ssi/TQ-20WNSSIV0100.std", "x");
 
-    TNewDeviceKMVForm kmv;
-    kmv.show();
-    EXPECT_EQ(kmv.NewDeviceKMVType->currentText(), "KMV   44");
-    EXPECT_FALSE(kmv.NewDeviceKMVType->isEnabled());
-    EXPECT_FALSE(kmv.ButtonOK->isEnabled());
-    kmv.NewDeviceName->setText("K");
-    EXPECT_TRUE(kmv.ButtonOK->isEnabled()); // also without any version
-    EXPECT_EQ(kmv.Choice().typeCode, 0x441);
-    EXPECT_EQ(kmv.Choice().version, "");
-
     TNewDeviceTQ20Form tq;
     tq.show();
     EXPECT_EQ(tq.Choice().typeCode, 0x1202); // PB first
@@ -113,7 +104,58 @@ TEST(NewDeviceDialogTest, PositioningAndTq20DialogsFillAtOnce)
     tq.NewDeviceModelTypeChange();
     EXPECT_EQ(tq.NewDeviceTQ20Version->currentText(), "TQ-20WNSSIV0100");
     EXPECT_TRUE(tq.ButtonOK->isEnabled());
+    EXPECT_TRUE(tq.VersionNote->isHidden());
     EXPECT_EQ(tq.Choice().typeCode, 0x1201);
+}
+
+// An empty version list says why and offers no OK, whatever is typed as the name.
+TEST(NewDeviceDialogTest, EmptyVersionListSaysWhyAndRefusesOk)
+{
+    LangReader texts(testsupport::BinDir() + "/language/dct_language_eng.cfg");
+    testsupport::TempDataRoot root;
+    root.WriteFile("parastd/kmv47/KMV47V0102.std", "x");
+    root.WriteFile("parastd/dxr51/notes.txt", "x");
+    const QString data = QString::fromStdString(root.Path());
+
+    TNewDeviceKMVForm kmv;
+    kmv.show();
+    EXPECT_EQ(kmv.NewDeviceKMVType->currentText(), "KMV   44");
+    EXPECT_FALSE(kmv.NewDeviceKMVType->isEnabled());
+    EXPECT_FALSE(kmv.ButtonOK->isEnabled());
+    EXPECT_FALSE(kmv.VersionNote->isHidden());
+    EXPECT_TRUE(kmv.VersionNote->text().contains(data + "/parastd/kmv44")) << kmv.VersionNote->text().toStdString();
+    EXPECT_TRUE(kmv.VersionNote->text().contains("does not exist"));
+    EXPECT_TRUE(kmv.VersionNote->text().contains("KMV44V*.std"));
+    EXPECT_FALSE(kmv.VersionNote->text().contains('\\'));
+    kmv.NewDeviceName->setText("K");
+    EXPECT_TRUE(kmv.NewDeviceKMVType->isEnabled());
+    EXPECT_FALSE(kmv.ButtonOK->isEnabled());
+
+    kmv.NewDeviceKMVType->setCurrentIndex(1);
+    kmv.NewDeviceModelTypeChange();
+    EXPECT_EQ(Items(kmv.NewDeviceKMVVersion), QStringList{"KMV47V0102"});
+    EXPECT_TRUE(kmv.VersionNote->isHidden());
+    EXPECT_TRUE(kmv.ButtonOK->isEnabled());
+    kmv.NewDeviceName->clear();
+    kmv.NewDeviceName->setText("K2");
+    EXPECT_TRUE(kmv.ButtonOK->isEnabled());
+    EXPECT_EQ(kmv.Choice().typeCode, 0x471);
+
+    // The reader dialog: a folder without a matching file, then no kind chosen at the next showing.
+    TNewDeviceForm reader;
+    reader.show();
+    reader.NewDeviceName->setText("R");
+    reader.NewDeviceType->setCurrentIndex(0);
+    reader.NewDeviceTypeChange();
+    reader.NewDeviceDXRType->setCurrentIndex(1);
+    reader.NewDeviceDXRTypeChange();
+    EXPECT_FALSE(reader.ButtonOK->isEnabled());
+    EXPECT_FALSE(reader.VersionNote->isHidden());
+    EXPECT_TRUE(reader.VersionNote->text().contains(data + "/parastd/dxr51"));
+    EXPECT_TRUE(reader.VersionNote->text().contains("holds no standard value file"));
+    reader.hide();
+    reader.show();
+    EXPECT_TRUE(reader.VersionNote->isHidden());
 }
 
 TEST(AppNewFormTest, ProposesTheEditionsNameAndTakesABrowsedPath)
@@ -145,6 +187,12 @@ TEST(AppNewFormTest, ProposesTheEditionsNameAndTakesABrowsedPath)
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     EXPECT_TRUE(prompts.fileRequests[0].askOverwrite);
     EXPECT_EQ(prompts.fileRequests[0].filter, "KMV Configuration Tool|*.KCT");
+
+    // Save As runs the same file dialog before any showing, with the toolkit's own caption.
+    TAppNewForm unshown;
+    prompts.AnswerFile(chosen);
+    EXPECT_EQ(unshown.RunSaveDialog("plant.KCT"), chosen);
+    EXPECT_EQ(prompts.fileRequests.back().title, "");
 
     form.hide();
     form.show(); // every showing starts afresh
