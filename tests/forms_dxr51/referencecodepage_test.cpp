@@ -176,21 +176,25 @@ TEST(ReferenceCodeLogic, EachOutputModeDrawsTheSwitchesItDrives)
     }
 }
 
-TEST(ReferenceCodeLogic, SwitchPictureCaptionIsCutWhenWiderThanThePicture)
+TEST(ReferenceCodeLogic, SwitchPictureCaptionStandsWholeInsideTheOutline)
 {
-    QImage image(70, 73, QImage::Format_RGB32);
-    plat::Canvas canvas(image);
-    PaintRefCodeSwitch(canvas, Background);
-    EXPECT_TRUE(IsBlack(image, 1, 30));
-    EXPECT_EQ(image.pixelColor(7, 15), QColor(128, 128, 128));
-    EXPECT_EQ(image.pixelColor(40, 15), Background);
-
-    const QString wide = QStringLiteral("Switching output 1");
-    ASSERT_GT(canvas.TextWidth(wide), 60);
-    EXPECT_EQ(FitRefCodeSwitchCaption(canvas, wide), QStringLiteral("Switchin..."));
-    EXPECT_EQ(FitRefCodeSwitchCaption(canvas, QStringLiteral("Out 1")), QStringLiteral("Out 1"));
-    PaintRefCodeSwitchCaption(canvas, QStringLiteral("Out 1"));
-    EXPECT_TRUE(InkIn(image, QRect(5, 28, 30, 12)));
+    const auto paint = [](const QString& caption) {
+        QImage image(70, 73, QImage::Format_RGB32);
+        plat::Canvas canvas(image);
+        PaintRefCodeSwitch(canvas, Background);
+        EXPECT_TRUE(IsBlack(image, 1, 30));
+        EXPECT_EQ(image.pixelColor(7, 15), QColor(128, 128, 128));
+        EXPECT_EQ(image.pixelColor(40, 15), Background);
+        PaintRefCodeSwitchCaption(canvas, caption);
+        return image;
+    };
+    // Too wide for one line: two lines inside the outline, nothing over its right edge.
+    const QImage wide = paint(QStringLiteral("Switching output 1"));
+    EXPECT_TRUE(InkIn(wide, QRect(6, 22, 55, 13)));
+    EXPECT_TRUE(InkIn(wide, QRect(6, 36, 55, 13)));
+    EXPECT_FALSE(InkIn(wide, QRect(63, 21, 2, 29)));
+    const QImage narrow = paint(QStringLiteral("Out 1"));
+    EXPECT_TRUE(InkIn(narrow, QRect(6, 22, 55, 27)));
 }
 
 TEST_F(ReferenceCodePage, PlacesItsControlsWhereThePictureExpectsThem)

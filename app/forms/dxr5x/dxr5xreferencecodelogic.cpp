@@ -1,8 +1,10 @@
 #include "dxr5xreferencecodelogic.h"
 
+#include "boxcaption.h"
 #include "qt/canvas.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 
 namespace {
@@ -199,12 +201,6 @@ void PaintRefCodeSwitch(plat::Canvas& canvas, const QColor& background)
 
 void PaintRefCodeSwitchCaption(plat::Canvas& canvas, const QString& caption)
 {
-    canvas.TextOut(5, 28, FitRefCodeSwitchCaption(canvas, caption));
-}
-
-QString FitRefCodeSwitchCaption(const plat::Canvas& canvas, const QString& caption)
-{
-    if (canvas.TextWidth(caption) > canvas.Width() - 10)
-        return caption.left(8) + QStringLiteral("...");
-    return caption;
+    // Inside the folder outline, whole on as many lines as it needs.
+    PaintBoxCaption(canvas, QRect(6, 22, canvas.Width() - 15, 27), caption);
 }

@@ -95,9 +95,6 @@ void PaintRefCodeLogicFixedPart(plat::Canvas& canvas, const TRefCodeLogicGeometr
 // The lines, or the gate, from the compare boxes to the switches.
 void PaintRefCodeLogicSwitchPart(plat::Canvas& canvas, const TRefCodeLogicGeometry& g, const TRefCodeSwitchPart& part);
 
-// A switch picture: its frame and the outline of a tab page, then its caption, fitted.
+// A switch picture: its frame and the outline of a tab page, then its caption, whole.
 void PaintRefCodeSwitch(plat::Canvas& canvas, const QColor& background);
 void PaintRefCodeSwitchCaption(plat::Canvas& canvas, const QString& caption);
-// The caption as it fits a switch picture of that width: wider than width - 10, its first 8
-// characters and "...".
-QString FitRefCodeSwitchCaption(const plat::Canvas& canvas, const QString& caption);
