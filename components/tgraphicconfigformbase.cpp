@@ -1,11 +1,10 @@
 #include "tgraphicconfigformbase.h"
 
-#include "tformpage.h"
-
 #include "devicegraphicalconfigurationmanager.h"
 #include "formbindings.h"
 #include "formhost.h"
 #include "qt/guardedslot.h"
+#include "tformpage.h"
 #include "uifont.h"
 
 #include <QCheckBox>
